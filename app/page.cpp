@@ -1,0 +1,360 @@
+#include "app/page.h"
+
+#include "app/catalog.h"
+#include "app/page_traits.h"
+#include "platform/dispatch.h"
+#include "platform/messages.h"
+#include "platform/system.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QWindow>
+
+namespace rf {
+
+// ---- activation --------------------------------------------------------------
+// A page activates when it is shown and when it becomes the program's active
+// page after another page was; coming back from another application, or
+// from the page's own message box, popup or dialog, is no activation.
+namespace {
+Page *g_lastActive = nullptr;
+std::function<QMenu *()> g_contentsMenu;
+} // namespace
+
+Page::Page(QString name) : name_(std::move(name)) {}
+
+Page::~Page()
+{
+    if (g_lastActive == this)
+        g_lastActive = nullptr;
+}
+
+bool Page::isShown() const { return form_ && form_->isVisible(); }
+
+Form &Page::form()
+{
+    load();
+    return *form_;
+}
+
+void Page::load()
+{
+    if (form_ || loading_)
+        return;
+    loading_ = true;
+    form_ = std::make_unique<Form>(name_);
+    build(*form_);
+    applyCommonBehaviours();
+    loading_ = false;
+    dispatch([this] {
+        if (centresAtLoad())
+            CenterForm();
+        Form_Load();
+    });
+}
+
+bool Page::centresAtLoad() const { return traits::centresAtLoad(name_); }
+
+void Page::applyCommonBehaviours()
+{
+    Form &f = *form_;
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (traits::hasMinButton(name_))
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (traits::hasMaxButton(name_))
+        flags |= Qt::WindowMaximizeButtonHint;
+    f.setWindowFlags(flags);
+    f.setBorderFixed(traits::fixedBorder(name_));
+    if (f.borderFixed())
+        f.setFixedSize(f.size());
+
+    for (Control *c : f.controls())
+        if (auto *t = dynamic_cast<TextBox *>(c))
+            t->enterMovesFocus = traits::enterMovesFocus(name_, t->fullName(), t->multiLine(), t->locked());
+
+    f.surface()->onRightRelease = [this](QPoint pos) { popupContents(pos); };
+    f.onCloseRequest = [this] { unload(); };
+    f.onActivated = [this] {
+        if (g_lastActive != this && isShown())
+            activate();
+    };
+}
+
+void Page::popupContents(QPoint globalPos)
+{
+    if (QMenu *m = contentsMenu())
+        m->popup(globalPos);
+}
+
+void Page::show()
+{
+    load();
+    if (!form_)
+        return;
+    if (!form_->isVisible()) {
+        if (traits::opensAtDesignSize(name_))
+            form_->show();
+        else
+            form_->showMaximized();
+    }
+    form_->raise();
+    form_->activateWindow();
+    activate();
+}
+
+void Page::activate()
+{
+    if (!form_)
+        return;
+    g_lastActive = this;
+    dispatch([this] { Form_Activate(); });
+}
+
+void Page::Form_Activate()
+{
+    if (!traits::hasCommonActivation(name_))
+        return;
+    if (auto *b = form().find<CommandButton>(QStringLiteral("Command1")))
+        b->click();
+    if (form_)
+        if (auto *t = form_->find<TextBox>(QStringLiteral("Text1")))
+            t->setFocus(Qt::OtherFocusReason);
+}
+
+void Page::hide()
+{
+    if (form_)
+        form_->hide();
+}
+
+void Page::unload()
+{
+    if (!form_ || unloading_)
+        return;
+    unloading_ = true;
+    dispatch([this] { Form_Unload(); });
+    std::unique_ptr<Form> dying = std::move(form_);
+    unloading_ = false;
+    if (g_lastActive == this)
+        g_lastActive = nullptr;
+    dying->hide();
+    dying.reset();
+}
+
+void Page::CenterForm()
+{
+    if (!form_)
+        return;
+    Form &f = *form_;
+    const double top = (screenHeightTw() - f.outerHeightTw()) / 2;
+    f.moveTw(f.leftTw(), top);
+    const double left = (screenWidthTw() - f.outerWidthTw()) / 2;
+    f.moveTw(left, top);
+}
+
+// ---- common menu behaviours ------------------------------------------------------
+void Page::mnuPrintItem_Click()
+{
+    const MsgResult r = msgBox(QStringLiteral("Να συνεχιστεί η εκτύπωση ΝΑΙ/ΟΧΙ?"),
+                               YesNo | Critical | DefaultButton2, QStringLiteral("ΠΡΟΣΟΧΗ"));
+    if (r != MsgResult::Yes || !form_)
+        return;
+    const QString failure = QStringLiteral(
+        "Η φόρμα δεν μπορεί να εκτυπωθεί (Ελέγξτε αν ο εκτυπωτής είναι,αναμμένος,συνδεδεμενος ή αν έχει χαρτί.");
+    // Landscape suits the pages, which are wider than tall.
+    if (!printer().setLandscape())
+        msgBox(failure, Information, QStringLiteral("ΠΡΟΣΟΧΗ "));
+    if (!form_)
+        return;
+    if (!printer().printWidget(form_->surface()))
+        msgBox(failure, Information, QStringLiteral("ΠΡΟΣΟΧΗ "));
+}
+
+void Page::mnuExitItem_Click()
+{
+    hide();
+    unload();
+}
+
+void Page::mnuAboutItem_Click() { openPage(QStringLiteral("Form9")); }
+void Page::mnuTheoryItem_Click() { openPage(QStringLiteral("Form10")); }
+
+QString Page::standardCaption(StandardItem item) const
+{
+    static const char *names[] = {"mnuPrintItem", "mnuExitItem", "mnuTheoryItem", "mnuAboutItem"};
+    return traits::standardCaption(name_, QLatin1String(names[int(item)])).caption;
+}
+
+MenuItem *Page::addStandardItem(StandardItem item, MenuItem *parent, const QString &itemName)
+{
+    static const char *names[] = {"mnuPrintItem", "mnuExitItem", "mnuTheoryItem", "mnuAboutItem"};
+    const QString n = itemName.isEmpty() ? QLatin1String(names[int(item)]) : itemName;
+    const auto cap = traits::standardCaption(name_, QLatin1String(names[int(item)]));
+    MenuItem *m = parent && !cap.onMenuBar ? parent->add(n, cap.caption) : form().menuCommand(n, cap.caption);
+    switch (item) {
+    case StandardItem::Print: m->Click = [this] { mnuPrintItem_Click(); }; break;
+    case StandardItem::Exit: m->Click = [this] { mnuExitItem_Click(); }; break;
+    case StandardItem::Theory: m->Click = [this] { mnuTheoryItem_Click(); }; break;
+    case StandardItem::About: m->Click = [this] { mnuAboutItem_Click(); }; break;
+    }
+    return m;
+}
+
+MenuItem *Page::addFileMenu(const QString &caption)
+{
+    MenuItem *file = form().menu(QStringLiteral("mnuFileItem"), caption);
+    addStandardItem(StandardItem::Print, file);
+    file->add(QStringLiteral("mnuTipota1Item"), QStringLiteral("-"));
+    addStandardItem(StandardItem::Exit, file);
+    return file;
+}
+
+MenuItem *Page::addHelpMenu(const QString &caption)
+{
+    MenuItem *help = form().menu(QStringLiteral("mnuHelpItem"), caption);
+    addStandardItem(StandardItem::Theory, help);
+    help->add(QStringLiteral("mnuTipota2Item"), QStringLiteral("-"));
+    addStandardItem(StandardItem::About, help);
+    return help;
+}
+
+// ---- registry -------------------------------------------------------------------------
+namespace {
+// A page that is not built yet: its window carries the page's caption.
+class PlaceholderPage final : public Page {
+public:
+    PlaceholderPage(const QString &name, QString caption) : Page(name), caption_(std::move(caption)) {}
+
+private:
+    void build(Form &f) override
+    {
+        f.setCaption(caption_);
+        f.setClientSize(9600, 3000);
+        f.setBackColor(Qt::white);
+        Label *l = f.label(QStringLiteral("Label1"), 480, 480, 8640, 1200,
+                           QStringLiteral("Η εφαρμογή αυτή δεν είναι ακόμη διαθέσιμη σε αυτή την έκδοση."));
+        l->setAlignment(Label::Center);
+        addFileMenu();
+    }
+    QString caption_;
+};
+} // namespace
+
+PageRegistry &PageRegistry::instance()
+{
+    static PageRegistry r;
+    return r;
+}
+
+bool PageRegistry::add(const QString &name, std::type_index type, Factory factory)
+{
+    entries_[name].factory = std::move(factory);
+    types_.emplace(type, name);
+    return true;
+}
+
+Page *PageRegistry::byName(const QString &name)
+{
+    auto it = entries_.find(name);
+    if (it != entries_.end()) {
+        if (!it->second.instance)
+            it->second.instance = it->second.factory();
+        return it->second.instance.get();
+    }
+    auto p = placeholders_.find(name);
+    if (p != placeholders_.end())
+        return p->second.get();
+    if (!isKnownPage(name))
+        return nullptr;
+    auto page = std::make_unique<PlaceholderPage>(name, placeholderCaption(name));
+    Page *raw = page.get();
+    placeholders_[name] = std::move(page);
+    return raw;
+}
+
+Page *PageRegistry::byType(std::type_index t)
+{
+    auto it = types_.find(t);
+    if (it == types_.end())
+        throw std::logic_error("page type not registered");
+    return byName(it->second);
+}
+
+bool PageRegistry::isBuilt(const QString &name) const { return entries_.count(name) > 0; }
+
+QStringList PageRegistry::builtPages() const
+{
+    QStringList r;
+    for (auto &e : entries_)
+        r << e.first;
+    return r;
+}
+
+QStringList PageRegistry::placeholderPages() const
+{
+    QStringList r;
+    for (const PageCaption &c : pageCatalog())
+        if (!isBuilt(QString::fromUtf8(c.name)))
+            r << QString::fromUtf8(c.name);
+    r.sort();
+    r.removeDuplicates();
+    return r;
+}
+
+void PageRegistry::unloadAll(const QStringList &keep)
+{
+    for (auto &e : entries_)
+        if (e.second.instance && e.second.instance->isLoaded() && !keep.contains(e.first))
+            e.second.instance->unload();
+    for (auto &p : placeholders_)
+        if (p.second->isLoaded() && !keep.contains(p.first))
+            p.second->unload();
+}
+
+void PageRegistry::reset()
+{
+    for (auto &e : entries_)
+        if (e.second.instance && e.second.instance->isLoaded())
+            e.second.instance->unload();
+    for (auto &p : placeholders_)
+        if (p.second->isLoaded())
+            p.second->unload();
+    for (auto &e : entries_)
+        e.second.instance.reset();
+    placeholders_.clear();
+    g_lastActive = nullptr;
+}
+
+bool openPage(const QString &name)
+{
+    Page *p = pages().byName(name);
+    if (!p)
+        return false;
+    p->load();
+    p->show();
+    return true;
+}
+
+void setContentsMenu(std::function<QMenu *()> provider) { g_contentsMenu = std::move(provider); }
+QMenu *contentsMenu() { return g_contentsMenu ? g_contentsMenu() : nullptr; }
+
+QString placeholderCaption(const QString &name)
+{
+    for (const PageCaption &c : pageCatalog())
+        if (name == QLatin1String(c.name))
+            return QString::fromUtf8(c.caption);
+    return name;
+}
+
+bool isKnownPage(const QString &name)
+{
+    if (pages().isBuilt(name))
+        return true;
+    for (const PageCaption &c : pageCatalog())
+        if (name == QLatin1String(c.name))
+            return true;
+    return false;
+}
+
+} // namespace rf

@@ -1,0 +1,123 @@
+#include "lib/settings.h"
+
+#include "platform/inifile.h"
+#include "platform/messages.h"
+#include "platform/system.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kSettingsName = QStringLiteral("tervak.ini");
+const QString kTitle = QStringLiteral("ΠΡΟΣΟΧΗ");
+
+// The profile functions were called with a 30-character buffer: 29
+// characters and the terminator.
+constexpr qsizetype kReadLimit = 29;
+
+struct FileKind {
+    QString missing;       // returned when file, section or key is absent
+    QString emptyValue;    // message for a key without a value
+    QString writeFailed;   // message for a failed write
+};
+
+const FileKind &settingsKind()
+{
+    static const FileKind kind{
+        QStringLiteral("Το .ini Αρχειο δεν βρεθηκε"),
+        QStringLiteral("Καποια μεταβλητη στο tervak.ini δεν εχει καθολου τιμη ,ΣΥΝΕΧΕΙΣΤΕ"),
+        QStringLiteral("Δεν μπορει να εντοπιστει η διαδρομη που πρεπει να ανοιχτει το .ini αρχειο"),
+    };
+    return kind;
+}
+
+const FileKind &dataKind()
+{
+    static const FileKind kind{
+        QStringLiteral("Το .dat Αρχειο δεν βρεθηκε"),
+        QStringLiteral("ΛΑΘΟΣ"),
+        QStringLiteral("Δεν μπορει να εντοπιστει η διαδρομη που πρεπει να ανοιχτει το .dat αρχειο"),
+    };
+    return kind;
+}
+
+bool writeValue(const FileKind &kind, const QString &path, const QString &section, const QString &key,
+                const QString &value)
+{
+    if (!rf::iniWrite(path, section, key, value))
+        rf::msgBox(kind.writeFailed, rf::OKOnly | rf::Critical, kTitle);
+    return false;   // callers never rely on the result
+}
+
+QString readValue(const FileKind &kind, const QString &path, const QString &section, const QString &key)
+{
+    const std::optional<QString> stored = rf::iniRead(path, section, key);
+    if (!stored)
+        return kind.missing;
+    if (stored->isEmpty()) {
+        rf::msgBox(kind.emptyValue, rf::OKOnly | rf::Critical, kTitle);
+        return QString();
+    }
+    return stored->left(kReadLimit);
+}
+
+bool folderWritable(const QString &folder)
+{
+    const QFileInfo dir(folder);
+    if (!dir.isDir() || !dir.isWritable())
+        return false;
+    const QFileInfo file(QDir(folder).filePath(kSettingsName));
+    return !file.exists() || file.isWritable();
+}
+
+} // namespace
+
+QString settingsFilePathFor(const QString &programFolder, bool programFolderWritable, const QString &userFolder)
+{
+    const QString delivered = QDir(programFolder).filePath(kSettingsName);
+    if (programFolderWritable || userFolder.isEmpty())
+        return delivered;
+
+    const QString own = QDir(userFolder).filePath(kSettingsName);
+    if (QFileInfo(own).isFile())
+        return own;
+    if (!QDir().mkpath(userFolder) || !QFileInfo(userFolder).isWritable())
+        return delivered;   // read the delivered copy; writes will fail
+    if (QFileInfo(delivered).isFile()) {
+        if (!QFile::copy(delivered, own))
+            return delivered;
+        // An installed default is often read-only; the user's copy must not be.
+        QFile::setPermissions(own, QFile::permissions(own) | QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return own;
+}
+
+QString settingsFilePath()
+{
+    const QString folder = rf::programFolder();
+    return settingsFilePathFor(folder, folderWritable(folder),
+                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+bool WriteIniValue(const QString &section, const QString &key, const QString &value)
+{
+    return writeValue(settingsKind(), settingsFilePath(), section, key, value);
+}
+
+QString ReadIniValue(const QString &section, const QString &key)
+{
+    return readValue(settingsKind(), settingsFilePath(), section, key);
+}
+
+bool WriteDatFileValue(const QString &section, const QString &key, const QString &value, const QString &file)
+{
+    return writeValue(dataKind(), file, section, key, value);
+}
+
+QString ReadDatFileValue(const QString &section, const QString &key, const QString &file)
+{
+    return readValue(dataKind(), file, section, key);
+}

@@ -1,0 +1,299 @@
+#include "platform/form.h"
+
+#include "platform/dispatch.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QMenuBar>
+
+namespace rf {
+
+Form::Form(const QString &pageName) : QMainWindow(nullptr), pageName_(pageName)
+{
+    setObjectName(pageName);
+    surface_ = new Surface(this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface_);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setClientSize(clientW_, clientH_);
+    QPalette p = surface_->palette();
+    p.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    surface_->setPalette(p);
+}
+
+Form::~Form()
+{
+    // Controls that are not widgets go first: they unhook from their canvas.
+    owned_.clear();
+    for (MenuItem *m : menus_)
+        delete m;
+}
+
+void Form::setClientSize(double w, double h)
+{
+    clientW_ = w;
+    clientH_ = h;
+    const int mb = menuBar() && !menus_.empty() ? menuBar()->sizeHint().height() : 0;
+    resize(toPx(w), toPx(h) + mb);
+}
+
+void Form::setBackColor(const QColor &c)
+{
+    QPalette p = surface_->palette();
+    p.setColor(QPalette::Window, c);
+    surface_->setPalette(p);
+}
+
+QColor Form::backColor() const { return surface_->palette().color(QPalette::Window); }
+
+double Form::leftTw() const { return toTw(frameGeometry().x()); }
+double Form::topTw() const { return toTw(frameGeometry().y()); }
+void Form::moveTw(double left, double top) { move(toPx(left), toPx(top)); }
+double Form::outerWidthTw() const
+{
+    const int extra = frameGeometry().width() - geometry().width();
+    return toTw(toPx(clientW_) + std::max(0, extra));
+}
+double Form::outerHeightTw() const
+{
+    const int extra = frameGeometry().height() - geometry().height();
+    return toTw(height() + std::max(0, extra));
+}
+
+QWidget *Form::container(QWidget *in) { return in ? in : surface_; }
+
+Canvas *Form::canvasOf(QWidget *in)
+{
+    if (!in)
+        return surface_;
+    if (auto *c = dynamic_cast<Canvas *>(in))
+        return c;
+    return surface_;
+}
+
+void Form::registerControl(Control *c)
+{
+    byName_[c->fullName()] = c;
+    order_.push_back(c);
+}
+
+template <class C, class... A> C *Form::make(QWidget *in, const QString &name, int index, A &&...args)
+{
+    auto *c = new C(container(in), std::forward<A>(args)...);
+    c->name = name;
+    c->index = index;
+    c->widget()->setObjectName(c->fullName());
+    registerControl(c);
+    return c;
+}
+
+Label *Form::label(const QString &name, double l, double t, double w, double h, const QString &caption, QWidget *in,
+                   int index)
+{
+    auto *c = make<Label>(in, name, index);
+    c->setBounds(l, t, w, h);
+    c->setCaption(caption);
+    return c;
+}
+
+TextBox *Form::textBox(const QString &name, double l, double t, double w, double h, const QString &text, QWidget *in,
+                       int index)
+{
+    auto *c = make<TextBox>(in, name, index, false);
+    c->setBounds(l, t, w, h);
+    c->setText(text);
+    return c;
+}
+
+TextBox *Form::multiLineText(const QString &name, double l, double t, double w, double h, const QString &text,
+                             QWidget *in, int index)
+{
+    auto *c = make<TextBox>(in, name, index, true);
+    c->setBounds(l, t, w, h);
+    c->setText(text);
+    return c;
+}
+
+CommandButton *Form::button(const QString &name, double l, double t, double w, double h, const QString &caption,
+                            QWidget *in, int index)
+{
+    auto *c = make<CommandButton>(in, name, index);
+    c->setBounds(l, t, w, h);
+    c->setCaption(caption);
+    return c;
+}
+
+OptionButton *Form::option(const QString &name, double l, double t, double w, double h, const QString &caption,
+                           bool value, QWidget *in, int index)
+{
+    auto *c = make<OptionButton>(in, name, index);
+    c->setBounds(l, t, w, h);
+    c->setCaption(caption);
+    if (value) {
+        const QSignalBlocker block(c);   // a design value is not a click
+        c->setChecked(true);
+    }
+    return c;
+}
+
+CheckBox *Form::check(const QString &name, double l, double t, double w, double h, const QString &caption, int value,
+                      QWidget *in, int index)
+{
+    auto *c = make<CheckBox>(in, name, index);
+    c->setBounds(l, t, w, h);
+    c->setCaption(caption);
+    const QSignalBlocker block(c);
+    c->setValue(value);
+    return c;
+}
+
+Frame *Form::frame(const QString &name, double l, double t, double w, double h, const QString &caption, QWidget *in,
+                   int index)
+{
+    auto *c = make<Frame>(in, name, index);
+    c->setBounds(l, t, w, h);
+    c->setCaption(caption);
+    return c;
+}
+
+PictureBox *Form::pictureBox(const QString &name, double l, double t, double w, double h, const QString &picture,
+                             QWidget *in, int index)
+{
+    auto *c = make<PictureBox>(in, name, index);
+    c->setBounds(l, t, w, h);
+    c->setPicture(picture);
+    return c;
+}
+
+ListBox *Form::listBox(const QString &name, double l, double t, double w, double h, QWidget *in, int index)
+{
+    auto *c = make<ListBox>(in, name, index);
+    c->setBounds(l, t, w, h);
+    return c;
+}
+
+ComboBox *Form::comboBox(const QString &name, double l, double t, double w, double h, int style, QWidget *in,
+                         int index)
+{
+    auto *c = make<ComboBox>(in, name, index, style);
+    c->setBounds(l, t, w, h);
+    return c;
+}
+
+ScrollBar *Form::hScroll(const QString &name, double l, double t, double w, double h, QWidget *in, int index)
+{
+    auto *c = make<ScrollBar>(in, name, index, Qt::Horizontal);
+    c->setBounds(l, t, w, h);
+    return c;
+}
+
+ScrollBar *Form::vScroll(const QString &name, double l, double t, double w, double h, QWidget *in, int index)
+{
+    auto *c = make<ScrollBar>(in, name, index, Qt::Vertical);
+    c->setBounds(l, t, w, h);
+    return c;
+}
+
+Image *Form::image(const QString &name, double l, double t, double w, double h, const QString &picture, QWidget *in,
+                   int index)
+{
+    auto *c = make<Image>(in, name, index);
+    c->setBounds(l, t, w, h);
+    if (!picture.isEmpty())
+        c->setPicture(picture);
+    return c;
+}
+
+Line *Form::line(const QString &name, double x1, double y1, double x2, double y2, const QColor &color, QWidget *in,
+                 int index)
+{
+    auto owned = std::make_unique<Line>(container(in), canvasOf(in));
+    Line *c = owned.get();
+    c->name = name;
+    c->index = index;
+    c->borderColor = color;
+    c->setPoints(x1, y1, x2, y2);
+    owned_.push_back(std::move(owned));
+    registerControl(c);
+    return c;
+}
+
+Shape *Form::shape(const QString &name, double l, double t, double w, double h, int kind, QWidget *in, int index)
+{
+    auto owned = std::make_unique<Shape>(container(in), canvasOf(in));
+    Shape *c = owned.get();
+    c->name = name;
+    c->index = index;
+    c->shape = kind;
+    c->setBounds(l, t, w, h);
+    owned_.push_back(std::move(owned));
+    registerControl(c);
+    return c;
+}
+
+Timer *Form::timer(const QString &name, int intervalMs, bool enabled)
+{
+    auto owned = std::make_unique<Timer>(this);
+    Timer *c = owned.get();
+    c->name = name;
+    c->setInterval(intervalMs);
+    c->setTimerEnabled(enabled);
+    owned_.push_back(std::move(owned));
+    registerControl(c);
+    return c;
+}
+
+MenuItem *Form::menu(const QString &name, const QString &caption)
+{
+    auto *m = new MenuItem(name, -1, caption);
+    m->menu();
+    menus_.push_back(m);
+    menuBar()->addAction(m->action());
+    setClientSize(clientW_, clientH_);
+    return m;
+}
+
+MenuItem *Form::menuCommand(const QString &name, const QString &caption)
+{
+    auto *m = new MenuItem(name, -1, caption);
+    menus_.push_back(m);
+    menuBar()->addAction(m->action());
+    setClientSize(clientW_, clientH_);
+    return m;
+}
+
+MenuItem *Form::findMenuItem(const QString &name, int index)
+{
+    for (MenuItem *m : menus_)
+        if (MenuItem *f = m->find(name, index))
+            return f;
+    return nullptr;
+}
+
+Control *Form::control(const QString &fullName) const
+{
+    auto it = byName_.find(fullName);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void Form::closeEvent(QCloseEvent *e)
+{
+    // The caption's close button unloads the page; the page destroys this
+    // window itself, so the toolkit must not.
+    e->ignore();
+    if (onCloseRequest) {
+        QPointer<Form> self(this);
+        QMetaObject::invokeMethod(
+            qApp, [self, cb = onCloseRequest] { if (self) dispatch(cb); }, Qt::QueuedConnection);
+    }
+}
+
+void Form::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && onActivated)
+        onActivated();
+}
+
+} // namespace rf

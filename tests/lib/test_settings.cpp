@@ -1,0 +1,259 @@
+// The settings file and the page data files, over the test's program folder.
+#include "lib/settings.h"
+#include "platform/inifile.h"
+#include "platform/numbers.h"
+#include "tests/support/scripted.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTitle = QStringLiteral("ΠΡΟΣΟΧΗ");
+const QString kIniMissing = QStringLiteral("Το .ini Αρχειο δεν βρεθηκε");
+const QString kDatMissing = QStringLiteral("Το .dat Αρχειο δεν βρεθηκε");
+const QString kIniEmpty = QStringLiteral("Καποια μεταβλητη στο tervak.ini δεν εχει καθολου τιμη ,ΣΥΝΕΧΕΙΣΤΕ");
+const QString kIniWriteFailed =
+    QStringLiteral("Δεν μπορει να εντοπιστει η διαδρομη που πρεπει να ανοιχτει το .ini αρχειο");
+const QString kDatWriteFailed =
+    QStringLiteral("Δεν μπορει να εντοπιστει η διαδρομη που πρεπει να ανοιχτει το .dat αρχειο");
+
+QString inFolder(const QString &name) { return QDir(rftest::tempProgramFolder()).filePath(name); }
+QString settingsFile() { return inFolder("tervak.ini"); }
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+std::string readBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll().toStdString();
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// Points the user's configuration folder somewhere else for one test.
+class ConfigHomeOverride {
+public:
+    explicit ConfigHomeOverride(const QString &folder)
+        : had_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), old_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    }
+    ~ConfigHomeOverride()
+    {
+        if (had_)
+            qputenv("XDG_CONFIG_HOME", old_);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    ConfigHomeOverride(const ConfigHomeOverride &) = delete;
+    ConfigHomeOverride &operator=(const ConfigHomeOverride &) = delete;
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+
+// ---- the settings file ---------------------------------------------------------
+
+TEST(Settings, LivesInTheProgramFolderWhenThatCanBeWritten)
+{
+    EXPECT_EQ(settingsFilePath(), settingsFile());
+}
+
+TEST(Settings, NoFileReadsTheDefaultTextSilentlyAndCreatesNothing)
+{
+    EXPECT_EQ(ReadIniValue("Tip", "ss"), kIniMissing);
+    EXPECT_EQ(rf::val(ReadIniValue("RG58", "a(1)")), 0.0);
+    EXPECT_TRUE(rftest::messages().shown.empty());
+    EXPECT_TRUE(folderEntries(rftest::tempProgramFolder()).isEmpty());
+}
+
+TEST(Settings, AbsentSectionOrKeyReadsTheDefaultText)
+{
+    writeBytes(settingsFile(), "[RG213]\r\na(1)=0.0077\r\n");
+    EXPECT_EQ(ReadIniValue("Tip", "ss"), kIniMissing);
+    EXPECT_EQ(ReadIniValue("RG213", "a(2)"), kIniMissing);
+    EXPECT_EQ(ReadIniValue("RG213", "a(1)"), "0.0077");
+    EXPECT_TRUE(rftest::messages().shown.empty());
+}
+
+TEST(Settings, WriteCreatesTheFileAndReadGivesTheValueBack)
+{
+    EXPECT_FALSE(WriteIniValue("Tip", "ss", "0"));   // always False, even on success
+    EXPECT_EQ(readBytes(settingsFile()), "[Tip]\r\nss=0\r\n");
+    WriteIniValue("Tip", "ss", "1");
+    EXPECT_EQ(readBytes(settingsFile()), "[Tip]\r\nss=1\r\n");   // one line, the second value
+    EXPECT_EQ(ReadIniValue("tip", "SS"), "1");
+}
+
+TEST(Settings, NewSectionKeepsTheOthersByteForByte)
+{
+    const QByteArray before = "; cables\r\n[RG213]\r\na(1)=0.0077\r\na(2)=0.011\r\n";
+    writeBytes(settingsFile(), before);
+    WriteIniValue("RG58", "a(3)", "0.038");
+    WriteIniValue("RG58", "a(3)", "0.039");
+    EXPECT_EQ(readBytes(settingsFile()), (before + "[RG58]\r\na(3)=0.039\r\n").toStdString());
+}
+
+TEST(Settings, LongValueComesBackCutTo29Characters)
+{
+    const QString value35 = QStringLiteral("12345678901234567890123456789ΑΒΓΔΕΖ");
+    ASSERT_EQ(value35.size(), 35);
+    WriteIniValue("ATFormas501L", "Text1", value35);
+    EXPECT_EQ(ReadIniValue("ATFormas501L", "Text1"), value35.left(29));
+
+    const QString path = inFolder("long.dp501");
+    WriteDatFileValue("ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ L", "Text1", value35, path);
+    EXPECT_EQ(ReadDatFileValue("ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ L", "Text1", path), value35.left(29));
+}
+
+TEST(Settings, KeyWithoutValueShowsTheMessageAndReadsEmpty)
+{
+    writeBytes(settingsFile(), "[Tip]\r\nss=\r\n");
+    rftest::expectMessage(kTitle, kIniEmpty, rf::MsgResult::OK, rf::MsgIcon::Critical);
+    EXPECT_EQ(ReadIniValue("Tip", "ss"), QString());
+    EXPECT_EQ(rf::cint(rf::val(QString())), 0);
+}
+
+TEST(Settings, WrittenNowhereShowsTheIniWriteFailure)
+{
+    // Neither the program folder nor the user's configuration folder can be
+    // made: both lie under a regular file.
+    const QString regular = inFolder("plain.txt");
+    writeBytes(regular, "x");
+    rf::setProgramFolder(regular + "/program");
+    ConfigHomeOverride config(regular + "/config");
+
+    rftest::expectMessage(kTitle, kIniWriteFailed, rf::MsgResult::OK, rf::MsgIcon::Critical);
+    EXPECT_FALSE(WriteIniValue("Tip", "ss", "0"));
+    EXPECT_EQ(ReadIniValue("Tip", "ss"), kIniMissing);
+    EXPECT_EQ(folderEntries(rftest::tempProgramFolder()), QStringList{"plain.txt"});
+}
+
+TEST(Settings, UnwritableProgramFolderUsesTheUserConfigurationFolder)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QString regular = inFolder("plain.txt");
+    writeBytes(regular, "x");
+    rf::setProgramFolder(regular + "/program");
+    ConfigHomeOverride home(config.path());
+
+    WriteIniValue("Tip", "ss", "1");
+    EXPECT_TRUE(rftest::messages().shown.empty());
+    const QString expected =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("tervak.ini");
+    EXPECT_TRUE(expected.startsWith(config.path()));
+    EXPECT_EQ(settingsFilePath(), expected);
+    EXPECT_EQ(readBytes(expected), "[Tip]\r\nss=1\r\n");
+    EXPECT_EQ(ReadIniValue("Tip", "ss"), "1");
+}
+
+TEST(Settings, UserCopyStartsFromTheDeliveredDefaultOnce)
+{
+    // The program folder is taken as read-only (an installed copy).
+    const QString program = rftest::tempProgramFolder();
+    writeBytes(inFolder("tervak.ini"), "[RG58]\r\na(1)=0.02\r\n");
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
+    const QString userFolder = QDir(user.path()).filePath("rfbook");
+
+    const QString first = settingsFilePathFor(program, false, userFolder);
+    EXPECT_EQ(first, QDir(userFolder).filePath("tervak.ini"));
+    EXPECT_EQ(readBytes(first), "[RG58]\r\na(1)=0.02\r\n");
+
+    ASSERT_TRUE(rf::iniWrite(first, "Tip", "ss", "1"));
+    EXPECT_EQ(settingsFilePathFor(program, false, userFolder), first);
+    EXPECT_EQ(rf::iniRead(first, "Tip", "ss"), QString("1"));   // the copy is not made again
+    EXPECT_EQ(readBytes(inFolder("tervak.ini")), "[RG58]\r\na(1)=0.02\r\n");
+
+    EXPECT_EQ(settingsFilePathFor(program, true, userFolder), inFolder("tervak.ini"));
+}
+
+// ---- page data files ------------------------------------------------------------
+
+TEST(DataFile, GreekSectionIsWrittenInWindows1253AndFoundAgain)
+{
+    const QString path = inFolder("network.dp503");
+    EXPECT_FALSE(WriteDatFileValue("ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ Π", "Text1", "14.2", path));
+    WriteDatFileValue("ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ Π", "Text2", "50", path);
+    EXPECT_EQ(readBytes(path),
+              "[\xC4\xC9\xCA\xD4\xD5\xD9\xCC\xC1 \xD4\xD5\xD0\xCF\xD5 \xD0]\r\nText1=14.2\r\nText2=50\r\n");
+    EXPECT_EQ(ReadDatFileValue("ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ Π", "Text1", path), "14.2");
+    EXPECT_EQ(ReadDatFileValue("ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ Π", "Text3", path), kDatMissing);
+    EXPECT_EQ(ReadDatFileValue("ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ L", "Text1", path), kDatMissing);
+    EXPECT_TRUE(rftest::messages().shown.empty());
+}
+
+TEST(DataFile, MissingFileReadsTheDefaultTextAndCreatesNothing)
+{
+    const QString path = inFolder("missing.k120");
+    EXPECT_EQ(ReadDatFileValue("Dipolo me Traps", "Text1", path), kDatMissing);
+    EXPECT_EQ(ReadDatFileValue("Dipolo me Traps", "Text1", QString()), kDatMissing);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(folderEntries(rftest::tempProgramFolder()).isEmpty());
+    EXPECT_TRUE(rftest::messages().shown.empty());
+}
+
+TEST(DataFile, KeyWithoutValueShowsLathos)
+{
+    const QString path = inFolder("z.z740");
+    writeBytes(path, "[OrganoZ]\r\nText1=\r\n");
+    rftest::expectMessage(kTitle, QStringLiteral("ΛΑΘΟΣ"), rf::MsgResult::OK, rf::MsgIcon::Critical);
+    EXPECT_EQ(ReadDatFileValue("OrganoZ", "Text1", path), QString());
+}
+
+TEST(DataFile, UnwritablePlaceShowsTheDatWriteFailure)
+{
+    const QString regular = inFolder("plain.txt");
+    writeBytes(regular, "x");
+    const QStringList places = {regular + "/x.dp501", inFolder("no/such/folder/x.dp501"), QString()};
+    for (const QString &place : places) {
+        rftest::expectMessage(kTitle, kDatWriteFailed, rf::MsgResult::OK, rf::MsgIcon::Critical);
+        EXPECT_FALSE(WriteDatFileValue("ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ L", "Text1", "1", place)) << place.toStdString();
+    }
+    EXPECT_EQ(rftest::messages().shown.size(), 3u);
+    EXPECT_EQ(folderEntries(rftest::tempProgramFolder()), QStringList{"plain.txt"});
+}
+
+// ---- the delivered settings file ------------------------------------------------
+
+TEST(DeliveredSettings, CableTableHasThirteenRisingBandsPerCable)
+{
+    const QString delivered = QDir(QCoreApplication::applicationDirPath()).filePath("tervak.ini");
+    ASSERT_TRUE(QFileInfo::exists(delivered)) << delivered.toStdString();
+    rf::setProgramFolder(QCoreApplication::applicationDirPath());
+    EXPECT_EQ(ReadIniValue("Tip", "ss"), kIniMissing);   // first start shows no tips
+
+    double previous58 = 0, previous213 = 0;
+    for (int i = 1; i <= 13; ++i) {
+        const QString key = QStringLiteral("a(%1)").arg(i);
+        const double rg58 = rf::val(ReadIniValue("RG58", key));
+        const double rg213 = rf::val(ReadIniValue("RG213", key));
+        EXPECT_GT(rg58, previous58) << key.toStdString();
+        EXPECT_GT(rg213, previous213) << key.toStdString();
+        EXPECT_LT(rg213, rg58) << key.toStdString();   // the thicker cable loses less
+        EXPECT_LT(rg58, 1.0) << key.toStdString();      // dB per metre, not per 100 m
+        previous58 = rg58;
+        previous213 = rg213;
+    }
+    EXPECT_TRUE(rftest::messages().shown.empty());
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+// Private-profile INI files in Windows-1253.
+#include "platform/cp1253.h"
+#include "platform/inifile.h"
+#include "tests/support/scripted.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString pathIn(const QString &name) { return QDir(rftest::tempProgramFolder()).filePath(name); }
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll();
+}
+
+std::string show(const QByteArray &b) { return b.toStdString(); }
+
+// ---- Windows-1253 -------------------------------------------------------------
+
+TEST(Cp1253, EveryDefinedByteSurvivesTheRoundTrip)
+{
+    const QList<int> undefined = {0x81, 0x88, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x98,
+                                  0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xAA, 0xD2, 0xFF};
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray one(1, char(b));
+        const QString text = rf::fromCp1253(one);
+        ASSERT_EQ(text.size(), 1);
+        if (undefined.contains(b)) {
+            EXPECT_EQ(text[0].unicode(), 0xFFFD) << "byte " << b;
+            EXPECT_EQ(rf::toCp1253(text), QByteArray("?"));
+        } else {
+            EXPECT_EQ(rf::toCp1253(text), one) << "byte " << b;
+        }
+    }
+}
+
+struct CharCase {
+    const char *utf8;
+    const char *cp1253;
+};
+
+class Cp1253Chars : public testing::TestWithParam<CharCase> {};
+
+TEST_P(Cp1253Chars, MapsToItsByte)
+{
+    const QString text = QString::fromUtf8(GetParam().utf8);
+    EXPECT_EQ(show(rf::toCp1253(text)), GetParam().cp1253) << GetParam().utf8;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Cp1253Chars, testing::Values(
+    CharCase{"Α", "\xC1"}, CharCase{"Ρ", "\xD1"}, CharCase{"Σ", "\xD3"}, CharCase{"Ω", "\xD9"},
+    CharCase{"ά", "\xDC"}, CharCase{"ς", "\xF2"}, CharCase{"ώ", "\xFE"}, CharCase{"Ά", "\xA2"},
+    CharCase{"μ", "\xEC"}, CharCase{"µ", "\xB5"}, CharCase{"€", "\x80"}, CharCase{"’", "\x92"},
+    CharCase{"ΐ", "\xC0"}, CharCase{"°", "\xB0"},
+    // no Windows-1253 form: one "?" per character
+    CharCase{"é", "?"}, CharCase{"Ж", "?"}, CharCase{"😀", "?"}, CharCase{"a😀b", "a?b"}));
+
+// ---- reading --------------------------------------------------------------------
+
+TEST(IniRead, AbsentFileSectionOrKeyIsNoValueAndCreatesNothing)
+{
+    const QString path = pathIn("none.ini");
+    EXPECT_FALSE(rf::iniRead(path, "Tip", "ss"));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(rf::iniRead(QString(), "Tip", "ss"));
+    EXPECT_FALSE(rf::iniRead(rftest::tempProgramFolder(), "Tip", "ss"));   // a folder
+
+    writeBytes(path, "[Tip]\r\nss=1\r\n[Other]\r\nkey=2\r\n");
+    EXPECT_FALSE(rf::iniRead(path, "Nope", "ss"));
+    EXPECT_FALSE(rf::iniRead(path, "Tip", "key"));   // key of another section
+    EXPECT_EQ(rf::iniRead(path, "Other", "key"), QString("2"));
+}
+
+struct ReadCase {
+    const char *name;
+    QByteArray content;
+    const char *section;
+    const char *key;
+    std::optional<QString> expected;
+};
+
+class IniReadTable : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniReadTable, FindsTheValue)
+{
+    const ReadCase &c = GetParam();
+    const QString path = pathIn("read.ini");
+    writeBytes(path, c.content);
+    EXPECT_EQ(rf::iniRead(path, QString::fromUtf8(c.section), QString::fromUtf8(c.key)), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Profile, IniReadTable, testing::Values(
+    ReadCase{"blanks and letter case are ignored in names, value trimmed",
+             "  [ TIP ]  \r\n  SS  =  1  \r\n", "tip", " ss ", QString("1")},
+    ReadCase{"lines ending in LF only", "[a]\nx=1\ny=2\n", "a", "y", QString("2")},
+    ReadCase{"last line without a line ending", "[a]\r\nx=7.5", "a", "x", QString("7.5")},
+    ReadCase{"present key without value reads empty", "[Tip]\r\nss=\r\n", "Tip", "ss", QString("")},
+    ReadCase{"value of blanks reads empty", "[Tip]\r\nss=   \r\n", "Tip", "ss", QString("")},
+    ReadCase{"value keeps its inner blanks and later '='", "[a]\r\nx= 1 = 2 \r\n", "a", "x", QString("1 = 2")},
+    ReadCase{"commented key is no key", "[a]\r\n;x=1\r\n", "a", "x", std::nullopt},
+    ReadCase{"keys before any section belong to none", "x=1\r\n[a]\r\ny=2\r\n", "a", "x", std::nullopt},
+    ReadCase{"first section of a name counts", "[a]\r\nx=1\r\n[a]\r\nx=2\r\ny=3\r\n", "a", "y", std::nullopt},
+    ReadCase{"first key of a name counts", "[a]\r\nx=1\r\nX=2\r\n", "a", "x", QString("1")},
+    ReadCase{"a line without '=' is not a key", "[a]\r\nx\r\n", "a", "x", std::nullopt},
+    ReadCase{"Greek names in either case", "[\xC4\xC9\xCA\xD4\xD5\xD9\xCC\xC1 \xD4\xD5\xD0\xCF\xD5 \xD0]\r\nf=14.2\r\n",
+             "δικτυωμα τυπου π", "f", QString("14.2")},
+    ReadCase{"Greek value", "[a]\r\nx=\xC1\xE2\r\n", "a", "x", QString("Αβ")},
+    ReadCase{"undefined bytes read as replacement characters", "[a]\r\nx=\xFF\r\n", "a", "x",
+             QString(QChar(0xFFFD))}));
+
+// ---- writing --------------------------------------------------------------------
+
+struct WriteCase {
+    const char *name;
+    QByteArray before;
+    const char *section;
+    const char *key;
+    const char *value;
+    QByteArray after;
+};
+
+class IniWriteTable : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWriteTable, ChangesOnlyTheOneEntry)
+{
+    const WriteCase &c = GetParam();
+    const QString path = pathIn("write.ini");
+    writeBytes(path, c.before);
+    ASSERT_TRUE(rf::iniWrite(path, QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString::fromUtf8(c.value)))
+        << c.name;
+    EXPECT_EQ(show(readBytes(path)), show(c.after)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Profile, IniWriteTable, testing::Values(
+    WriteCase{"replacing a key keeps every other line byte for byte",
+              "; cable data\r\n[RG58]\r\na(1)=0.02\n  A(2) = 0.03  \r\nodd line\r\n\r\n[RG213]\r\na(2)=9\r\n\xFF\xAA\r\n",
+              "rg58", "a(2)", "0.04",
+              "; cable data\r\n[RG58]\r\na(1)=0.02\na(2)=0.04\r\nodd line\r\n\r\n[RG213]\r\na(2)=9\r\n\xFF\xAA\r\n"},
+    WriteCase{"a replaced line keeps its own LF ending",
+              "[a]\nx=1\ny=2\n", "a", "x", "5", "[a]\nx=5\ny=2\n"},
+    WriteCase{"a new key goes after the last key line, before blanks and comments of the next section",
+              "[a]\r\nx=1\r\n\r\n; about b\r\n[b]\r\ny=2\r\n", "a", "z", "3",
+              "[a]\r\nx=1\r\nz=3\r\n\r\n; about b\r\n[b]\r\ny=2\r\n"},
+    WriteCase{"a new key in a section without keys goes under its header",
+              "[a]\r\n\r\n[b]\r\n", "a", "z", "3", "[a]\r\nz=3\r\n\r\n[b]\r\n"},
+    WriteCase{"a new key after a last line without ending",
+              "[a]\r\nx=1", "a", "y", "2", "[a]\r\nx=1\r\ny=2\r\n"},
+    WriteCase{"a new section goes at the end and keeps the others",
+              "[RG213]\r\na(1)=0.0077\r\n", "RG58", "a(3)", "0.038",
+              "[RG213]\r\na(1)=0.0077\r\n[RG58]\r\na(3)=0.038\r\n"},
+    WriteCase{"a new section after a last line without ending",
+              "[a]\r\nx=1", "b", "y", "2", "[a]\r\nx=1\r\n[b]\r\ny=2\r\n"},
+    WriteCase{"writing into an empty file", "", "Tip", "ss", "1", "[Tip]\r\nss=1\r\n"},
+    WriteCase{"only the first section of a name is written",
+              "[a]\r\nx=1\r\n[a]\r\ny=2\r\n", "a", "y", "3", "[a]\r\nx=1\r\ny=3\r\n[a]\r\ny=2\r\n"},
+    WriteCase{"an empty value is written as such", "[a]\r\nx=1\r\n", "a", "x", "", "[a]\r\nx=\r\n"},
+    WriteCase{"line breaks in a value cannot split the entry",
+              "[a]\r\n", "a", "x", "1\r\n[b]", "[a]\r\nx=1  [b]\r\n"},
+    WriteCase{"Greek section, key and value in Windows-1253",
+              "", "ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ Π", "Συχνότητα", "Ωμ €",
+              "[\xC4\xC9\xCA\xD4\xD5\xD9\xCC\xC1 \xD4\xD5\xD0\xCF\xD5 \xD0]\r\n\xD3\xF5\xF7\xED\xFC\xF4\xE7\xF4\xE1=\xD9\xEC \x80\r\n"}));
+
+TEST(IniWrite, CreatesTheFileAndReadsBackWhatItWrote)
+{
+    const QString path = pathIn("new.dp503");
+    ASSERT_TRUE(rf::iniWrite(path, "ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ Π", "f", "14.2"));
+    EXPECT_EQ(show(readBytes(path)), "[\xC4\xC9\xCA\xD4\xD5\xD9\xCC\xC1 \xD4\xD5\xD0\xCF\xD5 \xD0]\r\nf=14.2\r\n");
+    ASSERT_TRUE(rf::iniWrite(path, "ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ Π", "f", "7"));
+    ASSERT_TRUE(rf::iniWrite(path, "ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ Π", "Rin", "50"));
+    EXPECT_EQ(rf::iniRead(path, "ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ Π", "f"), QString("7"));
+    EXPECT_EQ(rf::iniRead(path, "ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ Π", "rin"), QString("50"));
+    // the same name with a Latin P is another section
+    EXPECT_FALSE(rf::iniRead(path, "ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ P", "f"));
+    // characters outside the code page come back as "?"
+    ASSERT_TRUE(rf::iniWrite(path, "x", "y", "Жé"));
+    EXPECT_EQ(rf::iniRead(path, "x", "y"), QString("??"));
+}
+
+TEST(IniWrite, FailsWhereNoFileCanBeWrittenAndLeavesNoTrace)
+{
+    const QString folder = rftest::tempProgramFolder();
+    const QString regular = pathIn("plain.txt");
+    writeBytes(regular, "not a folder");
+
+    EXPECT_FALSE(rf::iniWrite(QString(), "a", "x", "1"));
+    EXPECT_FALSE(rf::iniWrite(folder, "a", "x", "1"));                        // a folder
+    EXPECT_FALSE(rf::iniWrite(regular + "/x.ini", "a", "x", "1"));            // under a file
+    EXPECT_FALSE(rf::iniWrite(pathIn("no/such/deep/x.ini"), "a", "x", "1"));  // missing folders
+    EXPECT_FALSE(QFileInfo::exists(pathIn("no")));
+    EXPECT_EQ(show(readBytes(regular)), "not a folder");
+    // no temporary file is left behind
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"plain.txt"});
+}
+
+} // namespace
