@@ -7,7 +7,12 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     rf::installApplicationDefaults();
-    if (!rf::openPage(QStringLiteral("Form1")))
+    // Loading the main window is the whole start-up: it shows itself, then
+    // the tips page when asked for, then the about page in front of both.
+    // It ends the program itself when it closes.
+    rf::Page *mainWindow = rf::pages().byName(QStringLiteral("Form1"));
+    if (!mainWindow)
         return 1;
+    mainWindow->load();
     return app.exec();
 }

@@ -162,12 +162,12 @@ void Page::mnuPrintItem_Click()
         return;
     const QString failure = QStringLiteral(
         "Η φόρμα δεν μπορεί να εκτυπωθεί (Ελέγξτε αν ο εκτυπωτής είναι,αναμμένος,συνδεδεμενος ή αν έχει χαρτί.");
-    // Landscape suits the pages, which are wider than tall.
-    if (!printer().setLandscape())
-        msgBox(failure, Information, QStringLiteral("ΠΡΟΣΟΧΗ "));
-    if (!form_)
-        return;
+    // Landscape suits the pages, which are wider than tall. A failed set-up
+    // still tries to print; either failure is reported once.
+    bool failed = !printer().setLandscape();
     if (!printer().printWidget(form_->surface()))
+        failed = true;
+    if (failed)
         msgBox(failure, Information, QStringLiteral("ΠΡΟΣΟΧΗ "));
 }
 

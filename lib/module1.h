@@ -25,7 +25,9 @@
 
 // ⌊10x + 0.5⌋ / 10: one decimal, halves towards +∞ (2.25 → 2.3, −2.25 → −2.2).
 double Round1(double x);
-// ⌊100x + 0.5⌋ / 100: two decimals, halves towards +∞ (−2.345 → −2.34).
+// ⌊100x + 0.5⌋ / 100: two decimals, halves towards +∞ (−0.125 → −0.12).
+// Applied to the binary value: −2.345 is stored a hair below −2.345 and so
+// gives −2.35.
 double Round2(double x);
 
 // Decimal logarithm ln x / ln 10. A caller's variable that holds 0 (or an

@@ -4,6 +4,7 @@
 #include "platform/system.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -524,6 +525,17 @@ void CommandButton::setPicture(const QString &fileName)
 // ---- OptionButton ------------------------------------------------------------------
 OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
 {
+    // Option buttons form one group per container. The toolkit's own
+    // auto-exclusivity would also reach into frames nested in the container.
+    static const QString groupName = QStringLiteral("rf_option_group");
+    auto *group = parent->findChild<QButtonGroup *>(groupName, Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(parent);
+        group->setObjectName(groupName);
+        group->setExclusive(true);
+    }
+    setAutoExclusive(false);
+    group->addButton(this);
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             fire(Click);
@@ -536,10 +548,12 @@ void OptionButton::setValue(bool v)
         return;
     if (v) {
         setChecked(true);   // clears the others of the container, runs Click
-    } else {
-        setAutoExclusive(false);
+    } else if (QButtonGroup *g = group()) {
+        g->setExclusive(false);
         setChecked(false);
-        setAutoExclusive(true);
+        g->setExclusive(true);
+    } else {
+        setChecked(false);
     }
 }
 

@@ -55,8 +55,9 @@ TEST(PageCatalog, EveryContentsAndHelpMenuTargetIsKnown)
     for (const char *t : expected_index::kMenuTargets) {
         EXPECT_TRUE(rf::isKnownPage(u(t))) << t;
         // Index pages are built here; every other target has its caption listed.
-        if (!rf::findIndexPage(u(t)))
+        if (!rf::findIndexPage(u(t))) {
             EXPECT_TRUE(catalog.count(u(t))) << "not in the catalog: " << t;
+        }
     }
     EXPECT_FALSE(rf::isKnownPage(QStringLiteral("Form99999")));
     EXPECT_EQ(rf::pages().byName(QStringLiteral("Form99999")), nullptr);

@@ -192,8 +192,9 @@ TEST_F(IndexPages, RetitlingEntryWritesTheCaptionWhichLastsUntilThePageCloses)
     rftest::PageDriver chapter14(QStringLiteral("Form1004"));
     chapter14.select("List1", 7);   // 1.4.8: the same page, its own caption
     rf::Page &yagi = *rf::pages().byName(QStringLiteral("Form171c"));
-    if (!rf::pages().isBuilt(QStringLiteral("Form171c")))
+    if (!rf::pages().isBuilt(QStringLiteral("Form171c"))) {
         EXPECT_EQ(yagi.form().caption(), ownCaption);
+    }
     const QString captionBefore = yagi.form().caption();
 
     chapter14.select("List1", 13);  // 1.4.14 retitles the open page
@@ -285,10 +286,12 @@ TEST_F(IndexPages, ReopeningShowsEveryEntryOnceAndNoSelection)
         EXPECT_EQ(list->listCount(), p.entries);
         EXPECT_EQ(list->listIndex(), 2);
 
-        if (p.fileMenu)
+        if (p.fileMenu) {
             d.menu("mnuExitItem");
-        else
+        } else {
             d.form().close();                          // the window's close button
+            QApplication::processEvents();
+        }
         EXPECT_FALSE(d.page().isLoaded());
 
         rf::openPage(u(name));
@@ -311,9 +314,9 @@ TEST_F(IndexPages, PositionWithoutAnEntryDoesNothing)
 }
 
 // The list takes the focus when its window is activated: that alone must not
-// select an entry, or every opening of an index page would open its first
-// entry's page. Arrow keys then open the page of every entry passed over.
-TEST_F(IndexPages, FocusSelectsNothingAndArrowKeysOpenEachEntryPassedOver)
+// select an entry, or every opening of an index page would open the page of
+// its first entry.
+TEST_F(IndexPages, FocusAloneSelectsNothing)
 {
     rftest::PageDriver loops(QStringLiteral("Form1003"));
     auto *list = loops.form().find<rf::ListBox>("List1");
@@ -322,17 +325,32 @@ TEST_F(IndexPages, FocusSelectsNothingAndArrowKeysOpenEachEntryPassedOver)
     QApplication::processEvents();
     EXPECT_EQ(list->listIndex(), -1);
     EXPECT_EQ(loadedPages(QStringLiteral("Form1003")), std::set<QString>{});
+}
 
-    for (int step = 0; step < 3; ++step) {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(list, &down);
-        const QString target = u(entry("Form1003", step).target);
+TEST_F(IndexPages, ArrowKeysOpenThePageOfEveryEntryPassedOver)
+{
+    rftest::PageDriver loops(QStringLiteral("Form1003"));
+    auto *list = loops.form().find<rf::ListBox>("List1");
+    loops.select("List1", 0);
+    const auto press = [&](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(list, &event);
+    };
+    for (int step = 1; step <= 3; ++step) {
+        press(Qt::Key_Down);
         EXPECT_EQ(list->listIndex(), step);
+        const QString target = u(entry("Form1003", step).target);
         EXPECT_TRUE(rf::pages().byName(target)->isShown()) << target.toStdString();
     }
-    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    QApplication::sendEvent(list, &up);
-    EXPECT_EQ(list->listIndex(), 1);
+    EXPECT_EQ(loadedPages(QStringLiteral("Form1003")).size(), 4u);
+
+    // Back up over an entry whose page is open: the same window comes forward.
+    rf::Page &second = *rf::pages().byName(u(entry("Form1003", 2).target));
+    rf::Form *window = second.loadedForm();
+    press(Qt::Key_Up);
+    EXPECT_EQ(list->listIndex(), 2);
+    EXPECT_EQ(second.loadedForm(), window);
+    EXPECT_TRUE(second.isShown());
 }
 
 TEST_F(IndexPages, PrintItemOfEveryMenuBarAsksThenPrintsTheIndexPage)

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using libtest::beginsWith;
+using libtest::matchesDigits;
 
 TEST(CoilWinding, WorkedExamples)
 {
@@ -18,16 +18,16 @@ TEST(CoilWinding, WorkedExamples)
     const Case cases[] = {
         {10, 5, 1, 1, "11.8206", "1.28206", "1.89299"},
         {10, 5, 1, 2, "14.3375", "2.96749", "2.29618"},
-        {0, 5, 1, 1, "0", "0.1", "0"},   // no inductance: only the one wire diameter
+        {0, 5, 1, 1, "0.000000", "0.100000", "0.000000"},   // no inductance: only the one wire diameter
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.L << " µH, p = " << c.p);
         double D = c.D;
         CoilTurnsWheeler(c.L, D, c.dw, c.p);
         EXPECT_DOUBLE_EQ(D, c.D + c.dw / 10);   // the mean turn diameter comes back
-        EXPECT_TRUE(beginsWith(CoilN, c.turns));
-        EXPECT_TRUE(beginsWith(CoilLength, c.length));
-        EXPECT_TRUE(beginsWith(CoilWireLength, c.wire));
+        EXPECT_TRUE(matchesDigits(CoilN, c.turns));
+        EXPECT_TRUE(matchesDigits(CoilLength, c.length));
+        EXPECT_TRUE(matchesDigits(CoilWireLength, c.wire));
         // Wheeler's formula in cm gives the inductance back.
         const double Dm = c.D + c.dw / 10;
         EXPECT_NEAR(Dm * Dm * CoilN * CoilN / (45.72 * Dm + 101.6 * CoilLength), c.L, 1e-9);
@@ -37,7 +37,7 @@ TEST(CoilWinding, WorkedExamples)
 TEST(CoilWinding, TemporaryDiameter)
 {
     CoilTurnsWheeler(10, 5.0, 1, 1);
-    EXPECT_TRUE(beginsWith(CoilN, "11.8206"));
+    EXPECT_TRUE(matchesDigits(CoilN, "11.8206"));
 }
 
 TEST(CoilWinding, NegativeInductanceKeepsThePreviousResults)

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 
-using libtest::beginsWith;
+using libtest::matchesDigits;
 
 namespace {
 
@@ -33,9 +33,9 @@ struct FaultCase {
 
 TEST(Curves, WorkedExamples)
 {
-    EXPECT_TRUE(beginsWith(DipoleShorteningFactor(14, 2), "0.9780714"));
-    EXPECT_TRUE(beginsWith(hentennaAt(6000), "0.36076"));
-    EXPECT_TRUE(beginsWith(curveEAt(10), "0.8333"));
+    EXPECT_TRUE(matchesDigits(DipoleShorteningFactor(14, 2), "0.9780714"));
+    EXPECT_TRUE(matchesDigits(hentennaAt(6000), "0.36076"));
+    EXPECT_TRUE(matchesDigits(curveEAt(10), "0.8333"));
     EXPECT_NEAR(HalfWaveElementLength(144.725, 4), 0.9857, 0.00005);
 }
 

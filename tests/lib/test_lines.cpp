@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 
-using libtest::beginsWith;
+using libtest::matchesDigits;
 
 namespace {
 
@@ -23,9 +23,9 @@ const QString kSwrText = QStringLiteral(" Aλλαξτε δεδομενα ");
 
 TEST(LineFunctions, WorkedExamples)
 {
-    EXPECT_TRUE(beginsWith(WireImpedanceAboveGround(10, 2, 10), "537.77"));
-    EXPECT_TRUE(beginsWith(ShortedStubReactance(50, 2, 20), "36.327"));
-    EXPECT_TRUE(beginsWith(OpenStubReactance(50, 3, 1, 20), "68.819"));
+    EXPECT_TRUE(matchesDigits(WireImpedanceAboveGround(10, 2, 10), "537.77"));
+    EXPECT_TRUE(matchesDigits(ShortedStubReactance(50, 2, 20), "36.327"));
+    EXPECT_TRUE(matchesDigits(OpenStubReactance(50, 3, 1, 20), "68.819"));
 }
 
 TEST(LineFunctions, SwrOfALoad)
@@ -56,10 +56,10 @@ TEST(LineFunctions, SwrAsksForOtherDataWhenUndefined)
 TEST(LineFunctions, ParallelRcToSeriesKeepsXpAndCsWithoutACapacitance)
 {
     ParallelRcToSeries(7, 50, 100);
-    EXPECT_TRUE(beginsWith(Xp, "-227.364"));
-    EXPECT_TRUE(beginsWith(Rs, "47.693"));
-    EXPECT_TRUE(beginsWith(Xs, "-10.488"));
-    EXPECT_TRUE(beginsWith(Cs, "2167.78"));
+    EXPECT_TRUE(matchesDigits(Xp, "-227.364"));
+    EXPECT_TRUE(matchesDigits(Rs, "47.693"));
+    EXPECT_TRUE(matchesDigits(Xs, "-10.488"));
+    EXPECT_TRUE(matchesDigits(Cs, "2167.78"));
 
     const double xp = Xp, cs = Cs;
     ParallelRcToSeries(7, 75, 0);
@@ -82,7 +82,7 @@ TEST(LineFunctions, ParallelRcToSeriesFaultKeepsWhatWasStored)
 
     // Rp = 0 fails at the last step: Xp, Rs and Xs are already new.
     EXPECT_THROW(ParallelRcToSeries(14, 0, 100), rf::ArithmeticFault);
-    EXPECT_TRUE(beginsWith(Xp, "-113.682"));
+    EXPECT_TRUE(matchesDigits(Xp, "-113.682"));
     EXPECT_EQ(Rs, 0);
     EXPECT_EQ(Xs, 0);
     EXPECT_EQ(Cs, cs);
@@ -111,8 +111,8 @@ TEST(LineFunctions, RadialGroundLoss)
 TEST(LineFunctions, ShortMonopoleImpedance)
 {
     ShortMonopoleImpedance(10, 20, 3.6);
-    EXPECT_TRUE(beginsWith(MonopoleR, "12.2956"));
-    EXPECT_TRUE(beginsWith(MonopoleX, "-743.107"));
+    EXPECT_TRUE(matchesDigits(MonopoleR, "12.2956"));
+    EXPECT_TRUE(matchesDigits(MonopoleX, "-743.107"));
 
     // A height of 0 stores R = 0 before the logarithm fails; X stays.
     const double x = MonopoleX;
@@ -123,7 +123,7 @@ TEST(LineFunctions, ShortMonopoleImpedance)
     // f = 0 fails before anything is stored.
     ShortMonopoleImpedance(10, 20, 3.6);
     EXPECT_THROW(ShortMonopoleImpedance(10, 20, 0), rf::ArithmeticFault);
-    EXPECT_TRUE(beginsWith(MonopoleR, "12.2956"));
+    EXPECT_TRUE(matchesDigits(MonopoleR, "12.2956"));
 }
 
 TEST(LineFunctions, ArithmeticFaults)

@@ -2,13 +2,24 @@
 // scripted services installed around every test.
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <cstdlib>
 
 namespace rftest { void installServiceListener(); }
 namespace rf { void installApplicationDefaults(); }
 
+// The offscreen platform says so whenever a window is raised or grabs input.
+static void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (msg.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (type != QtDebugMsg)
+        fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quietHandler);
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);

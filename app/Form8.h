@@ -1,0 +1,38 @@
+#pragma once
+// The tips page: the screen and number settings the pages need, and the box
+// that decides whether the page shows at every start. Its box and the main
+// window's tips box keep each other in step; either one stores the flag.
+
+#include "app/page.h"
+
+class Form8 final : public rf::Page {
+public:
+    Form8();
+
+    struct Ui {
+        rf::TextBox *Text1 = nullptr;
+        rf::CheckBox *Check1 = nullptr;
+        rf::CommandButton *Command1 = nullptr;
+        rf::Line *Line1 = nullptr, *Line2 = nullptr, *Line3 = nullptr, *Line4 = nullptr;
+    };
+    Ui &ui()
+    {
+        load();
+        return ui_;
+    }
+
+    // Closes the page without storing its box: when the program ends the main
+    // window stores the flag itself, from the choice the user made last.
+    void unloadWithoutStoring();
+
+private:
+    void build(rf::Form &f) override;
+    void Form_Load() override;
+    void Form_Unload() override;
+    void Check1_Click();
+    void Command1_Click();
+    void storeBoxState();
+
+    Ui ui_{};
+    bool storeOnUnload_ = true;
+};

@@ -1,0 +1,85 @@
+#include "pages/coils/solenoid_calc.h"
+
+#include "lib/module1.h"
+#include "platform/numbers.h"
+
+#include <array>
+#include <cmath>
+
+namespace solenoid {
+
+namespace {
+double finite(double value)
+{
+    if (!std::isfinite(value))
+        throw rf::ArithmeticFault("overflow");
+    return value;
+}
+
+struct CurvePoint {
+    double x, k;
+};
+
+// ITT reference data: Q factor against length/diameter, each value the
+// published figure for inches (30, 48, 60, 69, 79, 85, 90, 94, 99, 102, 122,
+// 130, 135, 137, 140) divided by 2.54 and cut to three decimals.
+constexpr std::array<CurvePoint, 15> kIttCurve{{
+    {0.1, 11.811}, {0.2, 18.897}, {0.3, 23.622}, {0.4, 27.165}, {0.5, 31.102},
+    {0.6, 33.464}, {0.7, 35.433}, {0.8, 37.008}, {0.9, 38.976}, {1, 40.157},
+    {2, 48.031},   {3, 51.181},   {4, 53.149},   {5, 53.937},   {6, 55.118},
+}};
+} // namespace
+
+double Ratio(double num, double den)
+{
+    if (den == 0)
+        throw rf::ArithmeticFault("division by zero");
+    return finite(num / den);
+}
+
+double IttFactor(double x)
+{
+    if (x < kIttCurve.front().x)
+        return kIttCurve.front().k;
+    for (size_t i = 0; i + 1 < kIttCurve.size(); ++i) {
+        const CurvePoint &lo = kIttCurve[i];
+        const CurvePoint &hi = kIttCurve[i + 1];
+        if (x >= lo.x && x < hi.x)
+            return lo.k + (hi.k - lo.k) * (x - lo.x) / (hi.x - lo.x);
+    }
+    return kIttCurve.back().k;   // from the last point on (and for NaN)
+}
+
+bool HolvastFactor(double x, double &factor)
+{
+    if (x >= 0.2 && x < 1) {
+        factor = ((58.64 * x - 171.2) * x + 200.7) * x + 0.08971;
+        return true;
+    }
+    if (x == 1) {
+        // The two fits disagree at 1; the tabulated value there is used.
+        factor = 94.8147195;
+        return true;
+    }
+    if (x > 1 && x <= 5) {
+        factor = ((0.7512 * x - 9.49) * x + 42.51) * x + 68.12;
+        return true;
+    }
+    factor = 0;
+    return false;
+}
+
+void SkinDepthStep(double f)
+{
+    // δ = 66.2/√f mm for copper with f in Hz.
+    SkinDepth = Ratio(66.2, std::sqrt(finite(f * 1e6)));
+    MinWireD = 2.5 * SkinDepth;
+}
+
+double SelfResonantFrequency(double length, double meanDiameter, double turns)
+{
+    const double shape = std::pow(Ratio(length, meanDiameter), 0.2);
+    return Ratio(2987.04 * finite(shape), meanDiameter * turns);
+}
+
+} // namespace solenoid
