@@ -182,8 +182,9 @@ TEST_F(Framework, EnterMovesTheFocusOnWithoutPressingTheButton)
     QApplication::processEvents();
     EXPECT_EQ(calc().results, results);
     EXPECT_EQ(d.text(QStringLiteral("Text2")), QStringLiteral("2"));
-    if (QApplication::focusWidget())   // the offscreen platform may keep no focus
+    if (QApplication::focusWidget()) {   // the offscreen platform may keep no focus
         EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(calc().ui().Command1));
+    }
 }
 
 TEST_F(Framework, OptionAndCheckBoxEventsFollowTheToolkitRules)

@@ -62,10 +62,12 @@ rf::MsgResult ScriptedMessages::show(const rf::MessageRequest &r)
     ExpectedMessage e = expected.front();
     expected.pop_front();
     EXPECT_EQ(r.title.toStdString(), e.title.toStdString()) << "message text: " << r.text.toStdString();
-    if (!e.text.isEmpty())
+    if (!e.text.isEmpty()) {
         EXPECT_EQ(r.text.toStdString(), e.text.toStdString());
-    if (e.icon)
+    }
+    if (e.icon) {
         EXPECT_STREQ(iconName(r.icon()), iconName(*e.icon)) << r.text.toStdString();
+    }
     return e.answer;
 }
 
