@@ -37,14 +37,14 @@ int16_t tipsFlagFromText(const QString &stored)
     return cint(v);
 }
 
-void storeTipsFlag() { WriteIniValue(kTipSection, kTipKey, QString::number(ShowTips)); }
-
 void unloadPage(const char *name)
 {
     if (Page *p = pages().byName(QLatin1String(name)))
         p->unload();
 }
 } // namespace
+
+void storeTipsFlag() { WriteIniValue(kTipSection, kTipKey, QString::number(ShowTips)); }
 
 Form1::Form1() : Page(QStringLiteral("Form1")) {}
 

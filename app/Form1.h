@@ -17,6 +17,10 @@ QString programTitle();
 // The program's window icon: the dish of the main window.
 QIcon programIcon();
 
+// Writes the tips flag ShowTips to the settings file (section "Tip", key
+// "ss"), as the main window and the tips page do on every change.
+void storeTipsFlag();
+
 // One row of the main window's menu bar, in menu order. Level 0 stands on the
 // menu bar; a row with a deeper level belongs to the last row above it with
 // the level one less. "opens" names the page the item opens, or is empty for

@@ -2,7 +2,6 @@
 
 #include "app/Form1.h"
 #include "lib/module1.h"
-#include "lib/settings.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -69,7 +68,7 @@ void Form8::storeBoxState()
     const bool ticked = ui_.Check1->value() != 0;
     ShowTips = ticked ? 1 : 0;
     pages().get<Form1>().ui().Check1->setValue(ticked ? 1 : 0);
-    WriteIniValue(QStringLiteral("Tip"), QStringLiteral("ss"), QString::number(ShowTips));
+    storeTipsFlag();
 }
 
 void Form8::Check1_Click() { storeBoxState(); }

@@ -13,11 +13,11 @@ namespace rf {
 namespace {
 
 // Layout in twips, sized so that on a maximized 1024 × 768 screen the whole
-// frame and list lie inside the window; the longest entries fit the width,
-// the longest table scrolls inside the list.
-constexpr double kClientWidth = 15015, kClientHeight = 9135;
-constexpr double kFrameLeft = 240, kFrameTop = 240, kFrameWidth = 14535, kFrameHeight = 8655;
-constexpr double kListLeft = 120, kListTop = 240, kListWidth = 14295, kListHeight = 8295;
+// frame and list lie inside the window, the longest entries fit the width
+// and the longest table (44 entries) shows without scrolling.
+constexpr double kClientWidth = 15015, kClientHeight = 9600;
+constexpr double kFrameLeft = 240, kFrameTop = 240, kFrameWidth = 14535, kFrameHeight = 9120;
+constexpr double kListLeft = 120, kListTop = 240, kListWidth = 14295, kListHeight = 8760;
 
 QString text(const char *utf8) { return QString::fromUtf8(utf8); }
 

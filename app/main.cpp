@@ -14,5 +14,9 @@ int main(int argc, char **argv)
     if (!mainWindow)
         return 1;
     mainWindow->load();
-    return app.exec();
+    const int rc = app.exec();
+    // Windows must go before the application object does; a page still
+    // open here (the session ended under the program) closes normally.
+    rf::pages().reset();
+    return rc;
 }

@@ -28,6 +28,10 @@ Page::~Page()
 {
     if (g_lastActive == this)
         g_lastActive = nullptr;
+    // Pages live in a static registry that can outlast the application
+    // object; a window cannot be destroyed after it.
+    if (!QCoreApplication::instance())
+        (void)form_.release();
 }
 
 bool Page::isShown() const { return form_ && form_->isVisible(); }
@@ -71,7 +75,7 @@ void Page::applyCommonBehaviours()
 
     for (Control *c : f.controls())
         if (auto *t = dynamic_cast<TextBox *>(c))
-            t->enterMovesFocus = traits::enterMovesFocus(name_, t->fullName(), t->multiLine(), t->locked());
+            t->enterMovesFocus = traits::enterMovesFocus(name_, t->name, t->multiLine(), t->locked());
 
     f.surface()->onRightRelease = [this](QPoint pos) { popupContents(pos); };
     f.onCloseRequest = [this] { unload(); };
@@ -139,7 +143,22 @@ void Page::unload()
     if (g_lastActive == this)
         g_lastActive = nullptr;
     dying->hide();
-    dying.reset();
+    for (Control *c : dying->controls())
+        if (auto *t = dynamic_cast<Timer *>(c))
+            t->setTimerEnabled(false);
+    // A page often unloads from a handler of one of its own controls (an
+    // exit item, a close button, an option): the window goes once that
+    // event is over, never under the control that is still reacting.
+    if (inHandler()) {
+        // The retired window no longer speaks for the page.
+        dying->onActivated = nullptr;
+        dying->onCloseRequest = nullptr;
+        dying->surface()->onRightRelease = nullptr;
+        dying->setEnabled(false);
+        dying.release()->deleteLater();
+    }
+    else
+        dying.reset();
 }
 
 void Page::CenterForm()
@@ -201,20 +220,20 @@ MenuItem *Page::addStandardItem(StandardItem item, MenuItem *parent, const QStri
     return m;
 }
 
-MenuItem *Page::addFileMenu(const QString &caption)
+MenuItem *Page::addFileMenu(const QString &caption, const QString &menuName, const QString &separatorName)
 {
-    MenuItem *file = form().menu(QStringLiteral("mnuFileItem"), caption);
+    MenuItem *file = form().menu(menuName, caption);
     addStandardItem(StandardItem::Print, file);
-    file->add(QStringLiteral("mnuTipota1Item"), QStringLiteral("-"));
+    file->add(separatorName, QStringLiteral("-"));
     addStandardItem(StandardItem::Exit, file);
     return file;
 }
 
-MenuItem *Page::addHelpMenu(const QString &caption)
+MenuItem *Page::addHelpMenu(const QString &caption, const QString &menuName, const QString &separatorName)
 {
-    MenuItem *help = form().menu(QStringLiteral("mnuHelpItem"), caption);
+    MenuItem *help = form().menu(menuName, caption);
     addStandardItem(StandardItem::Theory, help);
-    help->add(QStringLiteral("mnuTipota2Item"), QStringLiteral("-"));
+    help->add(separatorName, QStringLiteral("-"));
     addStandardItem(StandardItem::About, help);
     return help;
 }
@@ -320,6 +339,8 @@ void PageRegistry::reset()
     for (auto &p : placeholders_)
         if (p.second->isLoaded())
             p.second->unload();
+    // Windows retired from inside a handler go before their pages do.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (auto &e : entries_)
         e.second.instance.reset();
     placeholders_.clear();

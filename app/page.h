@@ -67,8 +67,12 @@ public:
     MenuItem *addStandardItem(StandardItem item, MenuItem *parent, const QString &itemName = QString());
     // The usual "Αρχειο" menu (print, separator, exit) and "Βοηθεια" menu
     // (theory, separator, about), with this page's captions.
-    MenuItem *addFileMenu(const QString &caption = QStringLiteral("Αρχειο"));
-    MenuItem *addHelpMenu(const QString &caption = QStringLiteral("Βοηθεια"));
+    MenuItem *addFileMenu(const QString &caption = QStringLiteral("Αρχειο"),
+                          const QString &menuName = QStringLiteral("mnuFileItem"),
+                          const QString &separatorName = QStringLiteral("mnuTipota1Item"));
+    MenuItem *addHelpMenu(const QString &caption = QStringLiteral("Βοηθεια"),
+                          const QString &menuName = QStringLiteral("mnuHelpItem"),
+                          const QString &separatorName = QStringLiteral("mnuTipota2Item"));
 
     // Runs the page's activation as the toolkit would (tests, hand-offs).
     void activate();

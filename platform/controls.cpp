@@ -216,8 +216,10 @@ void Surface::mousePressEvent(QMouseEvent *e) { fireMouse(MouseDown, e); }
 void Surface::mouseReleaseEvent(QMouseEvent *e)
 {
     fireMouse(MouseUp, e);
-    if (e->button() == Qt::RightButton && onRightRelease)
-        onRightRelease(e->globalPosition().toPoint());
+    if (e->button() == Qt::RightButton && onRightRelease) {
+        const auto cb = onRightRelease;
+        cb(e->globalPosition().toPoint());
+    }
 }
 
 // ---- Frame -------------------------------------------------------------------
@@ -507,7 +509,8 @@ bool TextBox::eventFilter(QObject *o, QEvent *e)
 // ---- CommandButton ---------------------------------------------------------------
 CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
 {
-    setAutoDefault(false);
+    // Enter on a focused button presses it, as on the classic toolkit.
+    setAutoDefault(true);
     QObject::connect(this, &QPushButton::clicked, this, [this] { fire(Click); });
 }
 
@@ -583,10 +586,20 @@ void CheckBox::setValue(int v)
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    // The classic list's index is its selected entry, and Click comes when
+    // the selection moves to another entry (mouse, arrow keys or code). The
+    // current row that Qt gives a list when it takes the focus selects
+    // nothing and raises nothing.
+    QObject::connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (listIndex() >= 0)
             fire(Click);
     });
+}
+
+int ListBox::listIndex() const
+{
+    const QListWidgetItem *it = currentItem();
+    return it && it->isSelected() ? currentRow() : -1;
 }
 
 void ListBox::addItem(const QString &text, int at)
@@ -628,7 +641,7 @@ QString ListBox::list(int i) const
     return it ? it->text() : QString();
 }
 
-QString ListBox::text() const { return list(currentRow()); }
+QString ListBox::text() const { return list(listIndex()); }
 
 // ---- ComboBox ----------------------------------------------------------------------------
 ComboBox::ComboBox(QWidget *parent, int style) : QComboBox(parent)
@@ -868,7 +881,7 @@ void Timer::setTimerEnabled(bool e)
 // ---- MenuItem ----------------------------------------------------------------------------------------------
 MenuItem::MenuItem(QString n, int idx, QString caption) : name(std::move(n)), index(idx), caption_(std::move(caption))
 {
-    action_ = new QAction(caption_);
+    action_ = new QAction(isSeparator() ? QString() : caption_);
     action_->setSeparator(isSeparator());
     QObject::connect(action_, &QAction::triggered, action_, [this] { click(); });
 }
@@ -884,7 +897,7 @@ MenuItem::~MenuItem()
 void MenuItem::setCaption(const QString &c)
 {
     caption_ = c;
-    action_->setText(c);
+    action_->setText(isSeparator() ? QString() : c);
     action_->setSeparator(isSeparator());
     if (menu_)
         menu_->setTitle(c);

@@ -286,7 +286,7 @@ public:
     void removeItem(int at);
     void clear();
     int listCount() const { return count(); }
-    int listIndex() const { return currentRow(); }
+    int listIndex() const;                   // the selected entry, -1 when none
     void setListIndex(int i);                // runs Click when it changes
     QString list(int i) const;
     QString text() const;                    // the selected entry's text

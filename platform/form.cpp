@@ -292,8 +292,10 @@ void Form::closeEvent(QCloseEvent *e)
 void Form::changeEvent(QEvent *e)
 {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && onActivated)
-        onActivated();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && onActivated) {
+        const auto cb = onActivated;   // the page may unload itself meanwhile
+        cb();
+    }
 }
 
 } // namespace rf

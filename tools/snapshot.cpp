@@ -53,5 +53,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
+    rf::pages().reset();
     return 0;
 }

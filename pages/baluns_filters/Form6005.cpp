@@ -152,7 +152,7 @@ void Form6005::build(rf::Form &f)
     u.Command2 = f.button(QStringLiteral("Command2"), 2760, 5160, 2520, 480, QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
 
     // ---- results ---------------------------------------------------------------
-    u.Frame3 = f.frame(QStringLiteral("Frame3"), 120, 5760, 5160, 1500, QStringLiteral("Πηνιο απο RG"));
+    u.Frame3 = f.frame(QStringLiteral("Frame3"), 120, 5760, 5160, 1680, QStringLiteral("Πηνιο απο RG"));
     auto resultRow = [&](const char *captionName, const char *caption, const char *resultName, double top,
                          rf::Label *&captionLabel, rf::Label *&result) {
         captionLabel = f.label(QString::fromUtf8(captionName), 240, top, 2280, 300, QString::fromUtf8(caption), u.Frame3);
@@ -166,7 +166,7 @@ void Form6005::build(rf::Form &f)
     resultRow("Label4", "Μηκος καλωδιου=", "Label2", 780, u.Label4, u.Label2);
     resultRow("Label6", "Mηκος πηνιου=", "Label5", 1200, u.Label6, u.Label5);
 
-    u.Command3 = f.button(QStringLiteral("Command3"), 120, 7380, 5160, 480, QStringLiteral("Chokes με χρηση Φερριτών"));
+    u.Command3 = f.button(QStringLiteral("Command3"), 120, 7560, 5160, 480, QStringLiteral("Chokes με χρηση Φερριτών"));
     u.Command3->setToolTip(QStringLiteral("Πατειστε εδω για να κατασκευασετε Chokes  με Φερρίτες"));
     u.Command3->setCursor(Qt::PointingHandCursor);
 
@@ -176,14 +176,14 @@ void Form6005::build(rf::Form &f)
 
     // ---- notes -------------------------------------------------------------------
     u.Label17 = f.label(
-        QStringLiteral("Label17"), 5520, 7020, 9600, 1260,
+        QStringLiteral("Label17"), 5520, 7320, 9600, 1260,
         QStringLiteral("Χωρις BalUn ρευματα στην εξωτερικη επιφανεια του μπλενταζ του ομοαξονικου καλωδιου (ή ανισα "
                        "ρευματα στους δυο αγωγους μιας δισυρματης γραμμης) κανουν τη γραμμη τροφοδοσιας να "
                        "ακτινοβολει: το διαγραμμα ακτινοβολιας της κεραιας παραμορφωνεται, οι ηλεκτρονικες "
                        "συσκευες του σπιτιου διαταρασσονται, RF επιστρεφει στον εξοπλισμο του σταθμου και οι "
                        "ενδειξεις του SWR δεν ειναι αληθινες."));
     u.Label18 = f.label(
-        QStringLiteral("Label18"), 5520, 8400, 9600, 900,
+        QStringLiteral("Label18"), 5520, 8700, 9600, 900,
         QStringLiteral("Πειραματιστες διαπιστωσαν οτι σε σωληνα διαμετρου περιπου 10 cm ο αριθμος των σπειρων δεν "
                        "εχει μεγαλη σημασια: περιπου 6.5 m καλωδιου τυλιγμενα πανω του κανουν choke απο τα 160 m "
                        "εως τα 10 m."));
@@ -306,6 +306,14 @@ void Form6005::applyPreset(double pipe, double freq)
         u.Option1->setValue(true);
     else
         u.Command1->click();
+}
+
+void Form6005::handIn(double f, const QString &pipe)
+{
+    Form6005 &balun = rf::pages().get<Form6005>();
+    balun.ui().Text1->setText(rf::numText(f));
+    balun.ui().Text2->setText(pipe);
+    balun.show();
 }
 
 RF_REGISTER_PAGE(Form6005);

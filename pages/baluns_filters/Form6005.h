@@ -15,6 +15,8 @@
 //   balun.ui().Text2->setText("15");             // PVC pipe outer diameter, cm
 //   balun.show();                                // activation computes
 //
+// Form6005::handIn(f, "15") does exactly these three steps.
+//
 // 1. First touch. When the page is not loaded, the first ui() loads it: the
 //    whole start-up runs (Text1 "1.83", Text2 "30", "Αλλη" and RG213 marked,
 //    cable 10.28 mm, Freq = 1.83) and computes once, before the caller's
@@ -45,8 +47,6 @@
 
 #include "app/page.h"
 
-#include <array>
-
 class Form6005 final : public rf::Page {
 public:
     Form6005() : Page(QStringLiteral("Form6005")) {}
@@ -70,6 +70,10 @@ public:
         load();
         return ui_;
     }
+
+    // The usual hand-in, in the order above: Text1 ← f as number text,
+    // Text2 ← pipe (cm, as the caller writes it), then show.
+    static void handIn(double f, const QString &pipe);
 
     // The page's state as kept in its own variables (tests, callers).
     double pipeDiameter() const { return pipeD_; }    // cm

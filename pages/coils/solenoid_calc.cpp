@@ -1,6 +1,7 @@
 #include "pages/coils/solenoid_calc.h"
 
 #include "lib/module1.h"
+#include "platform/messages.h"
 #include "platform/numbers.h"
 
 #include <array>
@@ -35,6 +36,13 @@ double Ratio(double num, double den)
     if (den == 0)
         throw rf::ArithmeticFault("division by zero");
     return finite(num / den);
+}
+
+double Root(double x)
+{
+    if (x < 0)
+        throw rf::ArithmeticFault("square root of a negative number");
+    return finite(std::sqrt(x));
 }
 
 double IttFactor(double x)
@@ -74,6 +82,22 @@ void SkinDepthStep(double f)
     // δ = 66.2/√f mm for copper with f in Hz.
     SkinDepth = Ratio(66.2, std::sqrt(finite(f * 1e6)));
     MinWireD = 2.5 * SkinDepth;
+}
+
+void IttQ(double f, double meanDiameter, double length)
+{
+    CoilQ = meanDiameter * IttFactor(Ratio(length, meanDiameter)) * std::sqrt(f);
+    SkinDepthStep(f);
+}
+
+void PolynomialQ(double f, double meanDiameter, double length, const QString &rangeText)
+{
+    double factor = 0;
+    if (!HolvastFactor(Ratio(meanDiameter, length), factor))
+        rf::msgBox(rangeText, rf::Information | rf::OKOnly,
+                   rf::fmt(Ratio(length, meanDiameter), QStringLiteral("####0.00 = μηκος/διαμετρο")));
+    CoilQ = factor / 2.54 * meanDiameter * std::sqrt(f);
+    SkinDepthStep(f);
 }
 
 double SelfResonantFrequency(double length, double meanDiameter, double turns)

@@ -8,10 +8,15 @@
 // rf::ArithmeticFault where the classic run time stopped it (a zero divisor,
 // an overflow), so no page shows "inf" and no message follows a fault.
 
+#include <QString>
+
 namespace solenoid {
 
 // num / den; a zero divisor or an overflow is an arithmetic fault.
 double Ratio(double num, double den);
+
+// √x; a negative x is an arithmetic fault.
+double Root(double x);
 
 // Q factor K(x) of a single-layer coil from the ITT reference data curve,
 // against x = winding length / mean diameter, for the diameter in cm:
@@ -29,6 +34,16 @@ bool HolvastFactor(double x, double &factor);
 // Skin depth of copper, 66.2/√(f·10⁶) mm, and the smallest sensible wire
 // diameter, 2.5 skin depths; written into the shared SkinDepth and MinWireD.
 void SkinDepthStep(double f);
+
+// Unloaded Q of a coil of mean diameter D' (cm) and winding length l (cm)
+// at f MHz, with the skin depth step: each writes CoilQ, SkinDepth and
+// MinWireD.
+//  - by the ITT factor curve, x = l/D': Q = D'·K(x)·√f;
+void IttQ(double f, double meanDiameter, double length);
+//  - by the polynomial factor, x = D'/l: Q = K_H(x)/2.54·D'·√f. Outside its
+//    range it shows rangeText (information icon) titled with l/D' as
+//    "####0.00 = μηκος/διαμετρο" and goes on with Q = 0.
+void PolynomialQ(double f, double meanDiameter, double length, const QString &rangeText);
 
 // Self-resonant frequency in MHz of a single-layer coil of N turns, winding
 // length l (cm) and mean diameter D' (cm): 2987.04·(l/D')^0.2 / (D'·N).

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -32,19 +33,20 @@ protected:
         return *p;
     }
 
-    // Every page the program knows that is loaded now, apart from `except`.
-    static std::set<QString> loadedPages(const QString &except = QString())
+    // Every page the program knows that is loaded now, apart from `except`
+    // (as plain strings, so that a failure prints the names).
+    static std::set<std::string> loadedPages(const QString &except = QString())
     {
         std::set<QString> names;
         for (const rf::PageCaption &c : rf::pageCatalog())
             names.insert(u(c.name));
         for (const QString &n : rf::pages().builtPages())
             names.insert(n);
-        std::set<QString> loaded;
+        std::set<std::string> loaded;
         for (const QString &n : names) {
             rf::Page *p = rf::pages().byName(n);
             if (p && p->isLoaded() && n != except)
-                loaded.insert(n);
+                loaded.insert(n.toStdString());
         }
         return loaded;
     }
@@ -116,7 +118,7 @@ TEST_F(IndexPages, EachPageOpensWithItsTextsMenusAndAFullListWithNothingSelected
             EXPECT_EQ(file->items()[2]->caption(), u(p.exitCaption));
         }
         // Opening an index page opens no entry page by itself.
-        EXPECT_EQ(loadedPages(u(p.name)), std::set<QString>{});
+        EXPECT_EQ(loadedPages(u(p.name)), std::set<std::string>{});
         d.close();
     }
 }
@@ -145,14 +147,14 @@ TEST_F(IndexPages, EveryEntryShowsItsTextAndOpensItsPage)
             d.select("List1", e.position);
             EXPECT_EQ(list->listIndex(), e.position);
 
-            std::set<QString> opened;
+            std::set<std::string> opened;
             switch (e.kind) {
             case 'P':
             case 'C':
-                opened = {u(e.target)};
+                opened = {e.target};
                 break;
             case '2':
-                opened = {u(e.target), u(e.extra)};
+                opened = {e.target, e.extra};
                 break;
             case 'D':
                 break;
@@ -160,8 +162,8 @@ TEST_F(IndexPages, EveryEntryShowsItsTextAndOpensItsPage)
                 FAIL() << "unknown action kind";
             }
             EXPECT_EQ(loadedPages(u(p.name)), opened);
-            for (const QString &n : opened)
-                EXPECT_TRUE(rf::pages().byName(n)->isShown()) << n.toStdString();
+            for (const std::string &n : opened)
+                EXPECT_TRUE(rf::pages().byName(QString::fromStdString(n))->isShown()) << n;
             if (e.kind == 'C') {
                 EXPECT_EQ(rf::pages().byName(u(e.target))->form().caption(), u(e.extra));
             }
@@ -241,7 +243,7 @@ TEST_F(IndexPages, MissingDocumentChangesNothingAndShowsNoMessage)
     baluns.select("List1", 10);
     EXPECT_EQ(rftest::shellStub().opened.size(), 1);
     EXPECT_TRUE(rftest::messages().shown.empty());
-    EXPECT_EQ(loadedPages(QStringLiteral("Form10016")), std::set<QString>{});
+    EXPECT_EQ(loadedPages(QStringLiteral("Form10016")), std::set<std::string>{});
     EXPECT_TRUE(baluns.page().isShown());
     EXPECT_EQ(baluns.form().find<rf::ListBox>("List1")->listIndex(), 10);
 }
@@ -310,7 +312,7 @@ TEST_F(IndexPages, PositionWithoutAnEntryDoesNothing)
     rftest::PageDriver d(QStringLiteral("Form1005"));
     d.select("List1", 3);    // past the last of three entries
     d.select("List1", -1);
-    EXPECT_EQ(loadedPages(QStringLiteral("Form1005")), std::set<QString>{});
+    EXPECT_EQ(loadedPages(QStringLiteral("Form1005")), std::set<std::string>{});
 }
 
 // The list takes the focus when its window is activated: that alone must not
@@ -324,7 +326,28 @@ TEST_F(IndexPages, FocusAloneSelectsNothing)
     QApplication::sendEvent(list, &focusIn);
     QApplication::processEvents();
     EXPECT_EQ(list->listIndex(), -1);
-    EXPECT_EQ(loadedPages(QStringLiteral("Form1003")), std::set<QString>{});
+    EXPECT_EQ(loadedPages(QStringLiteral("Form1003")), std::set<std::string>{});
+}
+
+TEST_F(IndexPages, MouseClickOnAnEntryOpensItsPage)
+{
+    rftest::PageDriver lowNoise(QStringLiteral("Form1007"));
+    auto *list = lowNoise.form().find<rf::ListBox>("List1");
+    const auto click = [&](int row) {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &press);
+        QApplication::sendEvent(list->viewport(), &release);
+    };
+    click(2);
+    EXPECT_EQ(list->listIndex(), 2);
+    EXPECT_EQ(loadedPages(QStringLiteral("Form1007")), std::set<std::string>{entry("Form1007", 2).target});
+    click(0);
+    EXPECT_EQ(list->listIndex(), 0);
+    EXPECT_TRUE(rf::pages().byName(u(entry("Form1007", 0).target))->isShown());
 }
 
 TEST_F(IndexPages, ArrowKeysOpenThePageOfEveryEntryPassedOver)

@@ -1,0 +1,93 @@
+#pragma once
+// The three printed-spiral pages, Form11a, Form11c and Form11d: one window
+// layout and one drawing (in the page's own colour) for a flat square spiral
+// etched on a board, with the option frame "Γνωστα:" that switches between
+// the three pages. Each page knows two other quantities and computes the
+// rest with the formulas of spiral_calc.h.
+//
+// Controls (the same names on all three pages; which box or result label a
+// frame holds depends on the page):
+//
+//   frame    caption               Form11a        Form11c        Form11d
+//   Frame6   "Πληθος σπειρων Ν="   Text1 (N)      Text1 (N)      Label1 (N)
+//   Frame5   "Αυτεπαγωγη L(μΗ)="   Label1 (L)     Label1 (L)     Text1 (L)
+//   Frame2   "p(mm)="              Text2 (p)      Text3 (p)      Text2 (p)
+//   Frame4   "q(mm)="              Text3 (q)      Label2 (q)     Text3 (q)
+//   Frame1   "d(mm)="              Label2 (d)     Text2 (d)      Label2 (d)
+//
+// No other page writes into these pages; they pass no values to each other.
+
+#include "app/page.h"
+
+#include <array>
+
+class SpiralPage : public rf::Page {
+public:
+    struct Ui {
+        rf::Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6;
+        rf::TextBox *Text1, *Text2, *Text3;
+        rf::Label *Label1, *Label2;
+        rf::OptionButton *Option1, *Option2, *Option3;
+        rf::CommandButton *Command1, *Command2;
+        rf::Image *Image1;
+    };
+    Ui &ui()
+    {
+        load();
+        return ui_;
+    }
+
+protected:
+    // Which two quantities the page is given.
+    enum class Known { TurnsTrackGap, TurnsOuterTrack, InductanceTrackGap };
+    SpiralPage(const QString &name, Known known) : Page(name), known_(known) {}
+
+    // The common window; the page then connects its own handlers.
+    void buildLayout(rf::Form &f, const QString &caption, const QString &picture);
+
+    virtual void Command1_Click() = 0;
+    void Command2_Click();
+
+    // The quantity that each of Text1, Text2, Text3 holds on this page, and
+    // the message for it when it is not positive.
+    struct Input {
+        double *value;
+        const char *message;
+    };
+    virtual std::array<Input, 3> inputs() = 0;
+    // Start-up: the example coil into the quantities and the boxes.
+    void loadExample(const std::array<double, 3> &example);
+    // Reads the three boxes and checks them in order; false after the
+    // message of the first that is not positive.
+    bool readInputs();
+
+    // The arithmetic guard of a calculation, from the step where it is set
+    // up to the end of the press: a step whose result overflows leaves its
+    // variable as it was, and the calculation goes on with the earlier
+    // value. The page says " Αλλαξτε τις τιμες " at the first such step of
+    // the press, and not again for the later ones.
+    class Guard {
+    public:
+        template <class Formula> void step(double &target, Formula formula)
+        {
+            const FlagState before = saveFlags();
+            const double value = formula();
+            if (accept(value, before))
+                target = value;
+        }
+
+    private:
+        struct FlagState { int raised; };
+        static FlagState saveFlags();
+        bool accept(double value, FlagState before);
+        bool warned_ = false;
+    };
+
+    Ui ui_{};
+    // The page's quantities, as last read or computed (mm; the inductance
+    // lives in the shared CoilL).
+    double N = 0, p = 0, q = 0, d = 0;
+
+private:
+    Known known_;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// 1.1.12  Short dipoles of fixed proportions: a dipole whose legs zig-zag
+// between two parallel lines and one whose legs are folded into a meander
+// (square wave). Every dimension is a fixed fraction of λ = 300 / f, written
+// into labels on a drawing made of lines.
+//
+// Nobody writes into this page: the chapter 1.1 index only shows it. The
+// page hands its frequency to the current-balun page Form6005 (menu
+// "Υπολογισμος BalUn").
+
+#include "app/page.h"
+
+class Form3105 final : public rf::Page {
+public:
+    Form3105() : Page(QStringLiteral("Form3105")) {}
+
+    struct Ui {
+        rf::Frame *Frame1;     // "Συχνοτητα f(MHZ)="
+        rf::TextBox *Text1;    // f, MHz
+        rf::Label *Label23;    // "λ="
+        rf::Label *Label22;    // λ
+        rf::CommandButton *Command1, *Command2;
+        // Zig-zag dipole.
+        rf::Label *Label7;                       // "α) Πριονωτη"
+        rf::Label *Label3;                       // overall span
+        rf::Label *Label5, *Label4;               // left and right leg span
+        rf::Label *Label1;                       // one segment s (leaders)
+        rf::Label *Label2;                       // s, under a tooth of the right leg
+        rf::Label *Label10;                      // s/2 at the feed point and the tip
+        rf::Label *Label6;                       // height of the zig-zag
+        rf::Label *Label24;                      // "82 μοιρες"
+        rf::Frame *Frame2;                       // "Mηκος αγωγου καθε σκελους=0.29λ"
+        rf::Label *Label11;                      // wire per leg
+        rf::Label *Label8;                       // "46Ω"
+        rf::Frame *Frame3;                       // "Στασιμα σε γραμμη 50Ω"
+        rf::Label *Label20;                      // "1.10/1"
+        // Meander dipole.
+        rf::Label *Label13;                      // "β) Μεανδρος"
+        rf::Label *Label17;                      // overall span
+        rf::Label *Label16, *Label15;            // left and right leg span
+        rf::Label *Label12;                      // height N
+        rf::Label *Label14;                      // width of one step N
+        rf::Label *Label19;                      // half step at the tip
+        rf::Frame *Frame4;                       // "Μηκος αγωγου καθε σκελους=0.35λ"
+        rf::Label *Label18;                      // wire per leg
+        rf::Label *Label9;                       // "43Ω"
+        rf::Frame *Frame5;                       // "Στασιμα σε γραμμη 50Ω"
+        rf::Label *Label21;                      // "1.16/1"
+    };
+    Ui &ui()
+    {
+        load();
+        return ui_;
+    }
+
+    // The frequency of the last press of the results button (MHz).
+    double frequency() const { return f; }
+
+private:
+    void build(rf::Form &form) override;
+    void Form_Load() override;
+    void Command1_Click();
+    void Command2_Click();
+    void mnuCurrentBalUnItem_Click();
+
+    Ui ui_{};
+    double f = 0;   // MHz, reset by every load
+    // Last results (m).
+    double segment = 0, height = 0, step = 0;
+};

@@ -1,0 +1,137 @@
+// The linear-loading short-dipole page: worked examples, the frequency
+// message, clearing, and the balun hand-off.
+#include "lib/module1.h"
+#include "tests/support/driver.h"
+#include "tests/support/scripted.h"
+
+#include <gtest/gtest.h>
+
+using rftest::PageDriver;
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+const char *const kTitle = "ΠΡΟΣΟΧΗ ";
+const char *const kFrequencyMessage = " Δωστε συχνοτητα f > 0 ";
+
+class Form113Test : public ::testing::Test {
+protected:
+    void SetUp() override { rftest::resetPages(); }
+    void TearDown() override { rftest::resetPages(); }
+};
+
+struct Results {
+    const char *hd, *h2, *h3, *spacing;
+};
+
+void expectResults(PageDriver &d, const Results &r)
+{
+    EXPECT_EQ(d.caption("Label1"), u(r.hd));
+    EXPECT_EQ(d.caption("Label2"), u(r.hd));
+    EXPECT_EQ(d.caption("Label6"), u(r.h2));
+    EXPECT_EQ(d.caption("Label7"), u(r.h2));
+    EXPECT_EQ(d.caption("Label11"), u(r.h3));
+    EXPECT_EQ(d.caption("Label12"), u(r.h3));
+    EXPECT_EQ(d.caption("Label10"), u(r.spacing));
+}
+
+// The fixed feed-point and standing-wave captions, whatever happens.
+void expectFixed(PageDriver &d)
+{
+    const char *const names[] = {"Label3", "Label8", "Label13", "Label4", "Label9", "Label14"};
+    const char *const texts[] = {"R=72Ω", "R2=35Ω", "R3=26Ω", "1.44/1", "1.43/1", "2/1"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(d.caption(u(names[i])), u(texts[i])) << names[i];
+}
+
+// Hd = 71.25 / f, H2 = 0.7 Hd, H3 = 0.6 Hd, spacing λ / 100.
+const Results kAtOpening = {"18.90 m", "13.23 m", "11.34 m", "0.80 m"};
+
+TEST_F(Form113Test, WorkedExamples)
+{
+    const struct {
+        const char *what, *f;
+        Results expected;
+    } cases[] = {
+        {"at opening, 3.77 MHz", nullptr, kAtOpening},
+        {"7.05 MHz", "7.05", {"10.11 m", "7.07 m", "6.06 m", "0.43 m"}},
+        {"14.2 MHz", "14.2", {"5.02 m", "3.51 m", "3.01 m", "0.21 m"}},
+        {"1.85 MHz", "1.85", {"38.51 m", "26.96 m", "23.11 m", "1.62 m"}},
+        {"decimal comma", "7,05", {"10.11 m", "7.07 m", "6.06 m", "0.43 m"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        rftest::resetPages();
+        PageDriver d("Form113");
+        EXPECT_EQ(d.text("Text1"), u("3.77"));
+        if (c.f) {
+            d.type("Text1", u(c.f));
+            d.press("Command1");
+        }
+        expectResults(d, c.expected);
+        expectFixed(d);
+        EXPECT_DOUBLE_EQ(Lamda, 300 / rf::val(u(c.f ? c.f : "3.77")));
+    }
+}
+
+TEST_F(Form113Test, RefusedFrequencyKeepsTheResults)
+{
+    for (const char *f : {"0", "", "x", "-1"}) {
+        SCOPED_TRACE(f);
+        rftest::resetPages();
+        PageDriver d("Form113");
+        d.type("Text1", u(f));
+        rftest::expectMessage(u(kTitle), u(kFrequencyMessage), rf::MsgResult::OK, rf::MsgIcon::Information);
+        d.press("Command1");
+        expectResults(d, kAtOpening);
+    }
+}
+
+// Clearing empties the seven lengths only; the fixed captions stay.
+TEST_F(Form113Test, ClearKeepsTheFixedCaptions)
+{
+    PageDriver d("Form113");
+    d.press("Command2");
+    expectResults(d, {"", "", "", ""});
+    expectFixed(d);
+    EXPECT_EQ(d.caption("Label15"), u(" 1.5 mm^2 ή 2.5 mm^2"));
+    EXPECT_EQ(d.text("Text1"), u("3.77"));
+    d.activate();
+    expectResults(d, kAtOpening);
+}
+
+// Before the first computation each result label shows its own name.
+TEST_F(Form113Test, DesignTextsBeforeTheFirstComputation)
+{
+    PageDriver d("Form113", false);
+    d.page().load();
+    for (const char *name : {"Label1", "Label2", "Label6", "Label7", "Label10", "Label11", "Label12"})
+        EXPECT_EQ(d.caption(u(name)), u(name));
+}
+
+TEST_F(Form113Test, BalunHandOffPassesTheLastComputedFrequency)
+{
+    PageDriver d("Form113");
+    d.type("Text1", "7.05");
+    d.menu("mnuCurrentBalUnItem");
+    PageDriver balun("Form6005", false);
+    EXPECT_EQ(balun.text("Text1"), u("3.77"));
+    EXPECT_EQ(balun.text("Text2"), u("15"));
+    EXPECT_TRUE(balun.page().isShown());
+
+    d.press("Command1");
+    d.press("Command2");   // the stored frequency survives the clear
+    d.menu("mnuCurrentBalUnItem");
+    EXPECT_EQ(balun.text("Text1"), u("7.05"));
+}
+
+TEST_F(Form113Test, Menus)
+{
+    PageDriver d("Form113");
+    EXPECT_EQ(d.form().findMenuItem(QStringLiteral("mnuPrintItem"))->caption(), u("Εκτυπωση"));
+    d.menu("mnuTheoryItem");
+    EXPECT_TRUE(PageDriver::pageNamed("Form10").isShown());
+}
+
+} // namespace
