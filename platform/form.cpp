@@ -78,12 +78,35 @@ void Form::registerControl(Control *c)
     order_.push_back(c);
 }
 
+namespace {
+// Labels and images are drawn on their container like lines and shapes:
+// beneath every windowed control (box, button, frame ...), whatever the
+// order they were created in, and in creation order among themselves.
+bool isGraphical(const QObject *o) { return dynamic_cast<const Label *>(o) || dynamic_cast<const Image *>(o); }
+
+void stackAsGraphical(QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    if (!parent)
+        return;
+    for (QObject *o : parent->children()) {
+        auto *sibling = qobject_cast<QWidget *>(o);
+        if (sibling && sibling != w && !isGraphical(sibling) && !sibling->isWindow()) {
+            w->stackUnder(sibling);
+            return;
+        }
+    }
+}
+} // namespace
+
 template <class C, class... A> C *Form::make(QWidget *in, const QString &name, int index, A &&...args)
 {
     auto *c = new C(container(in), std::forward<A>(args)...);
     c->name = name;
     c->index = index;
     c->widget()->setObjectName(c->fullName());
+    if (isGraphical(c->widget()))
+        stackAsGraphical(c->widget());
     registerControl(c);
     return c;
 }

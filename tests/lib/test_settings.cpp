@@ -236,9 +236,11 @@ TEST(DataFile, UnwritablePlaceShowsTheDatWriteFailure)
 
 TEST(DeliveredSettings, CableTableHasThirteenRisingBandsPerCable)
 {
-    const QString delivered = QDir(QCoreApplication::applicationDirPath()).filePath("tervak.ini");
+    // The file as delivered (the copy beside a built program may have been
+    // written by a run of the program since).
+    const QString delivered = QStringLiteral(RFBOOK_SOURCE_DIR "/resources/tervak.ini");
     ASSERT_TRUE(QFileInfo::exists(delivered)) << delivered.toStdString();
-    rf::setProgramFolder(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(QFile::copy(delivered, QDir(rftest::tempProgramFolder()).filePath("tervak.ini")));
     EXPECT_EQ(ReadIniValue("Tip", "ss"), kIniMissing);   // first start shows no tips
 
     double previous58 = 0, previous213 = 0;
