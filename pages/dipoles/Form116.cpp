@@ -66,11 +66,13 @@ void Form116::build(rf::Form &form)
     for (const auto &[b, g] : {std::pair{Bl, Gl}, std::pair{Br, Gr}}) {
         s.line(A.x(), A.y() - 60, b.x(), b.y(), Qt::black, 2);
         s.line(b.x(), b.y(), g.x(), g.y(), Qt::black, 2);
-        s.insulator(b.x() + (b.x() < mastX ? -240 : 240), b.y() - 60);
-        s.line(b.x() < mastX ? 840 : 14400, 4440, b.x() + (b.x() < mastX ? -360 : 360), b.y() - 60, kRope, 1, 2);
-        s.insulator(g.x() + (g.x() < mastX ? 180 : -180), g.y() + 150);
-        s.line(g.x() + (g.x() < mastX ? 280 : -280), g.y() + 230, mastX + (g.x() < mastX ? -60 : 60), groundY - 120,
-               kRope, 1, 2);
+        const double out = b.x() < mastX ? -1 : 1;   // away from the mast
+        s.line(b.x(), b.y(), b.x() + out * 120, b.y() - 60, Qt::black, 2);
+        s.line(g.x(), g.y(), g.x() - out * 104, g.y() + 87, Qt::black, 2);
+        s.insulator(b.x() + out * 240, b.y() - 60);
+        s.line(out < 0 ? 840 : 14400, 4440, b.x() + out * 360, b.y() - 60, kRope, 1, 2);
+        s.insulator(g.x() - out * 180, g.y() + 150);
+        s.line(g.x() - out * 280, g.y() + 230, mastX + out * 60, groundY - 120, kRope, 1, 2);
     }
     caption(form, QStringLiteral("Label11"), 960, 4140, 1440, QStringLiteral("Ναυλον σκοινι"), false, kRope);
     caption(form, QStringLiteral("Label12"), 12840, 4140, 1440, QStringLiteral("Ναυλον σκοινι"), false, kRope);
@@ -80,10 +82,10 @@ void Form116::build(rf::Form &form)
     // The points: Greek capitals on the left, Latin A and B with Greek Γ on the right.
     caption(form, QStringLiteral("Label15"), A.x() - 420, A.y() - 60, 300, QStringLiteral("Α"), true);
     caption(form, QStringLiteral("Label16"), Bl.x() - 120, Bl.y() + 120, 300, QStringLiteral("Β"), true);
-    caption(form, QStringLiteral("Label17"), Gl.x() - 60, Gl.y() + 120, 300, QStringLiteral("Γ"), true);
+    caption(form, QStringLiteral("Label17"), Gl.x() - 300, Gl.y() + 60, 300, QStringLiteral("Γ"), true);
     caption(form, QStringLiteral("Label18"), A.x() + 180, A.y() - 60, 300, QStringLiteral("A"), true);
     caption(form, QStringLiteral("Label19"), Br.x() - 120, Br.y() + 120, 300, QStringLiteral("B"), true);
-    caption(form, QStringLiteral("Label20"), Gr.x() - 180, Gr.y() + 120, 300, QStringLiteral("Γ"), true);
+    caption(form, QStringLiteral("Label20"), Gr.x() + 60, Gr.y() + 60, 300, QStringLiteral("Γ"), true);
 
     // Lengths beside each part of each leg.
     const QString abText = QStringLiteral("ΑΒ=2/3* ΑΒΓ"), bgText = QStringLiteral("ΒΓ=1/3* ΑΒΓ");

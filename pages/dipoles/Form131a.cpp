@@ -21,20 +21,20 @@ void Form131a::build(rf::Form &form)
     u.Image1 = form.image(QStringLiteral("Image1"), 120, 300, 9600, 6600, QStringLiteral("Form131a_Image1.svg"),
                           u.Frame1);
 
-    u.Frame3 = form.frame(QStringLiteral("Frame3"), 9840, 240, 5040, 3960, QStringLiteral("Διαστάσεις κεραίας"),
+    u.Frame3 = form.frame(QStringLiteral("Frame3"), 9840, 240, 5040, 2940, QStringLiteral("Διαστάσεις κεραίας"),
                           u.Frame1);
     u.Frame4 = form.frame(QStringLiteral("Frame4"), 120, 300, 4800, 660, QStringLiteral("Μέτρα"), u.Frame3);
     u.Option1 = form.option(QStringLiteral("Option1"), 120, 270, 1080, 300, QStringLiteral("160/80"), false, u.Frame4);
     u.Option2 = form.option(QStringLiteral("Option2"), 1320, 270, 1080, 300, QStringLiteral("80/40"), false, u.Frame4);
     u.Option3 = form.option(QStringLiteral("Option3"), 2520, 270, 1080, 300, QStringLiteral("40/20"), false, u.Frame4);
     u.Option4 = form.option(QStringLiteral("Option4"), 3720, 270, 1000, 300, QStringLiteral("20/10"), false, u.Frame4);
-    u.Label2 = form.label(QStringLiteral("Label2"), 120, 1080, 4800, 2760, QString(), u.Frame3);
+    u.Label2 = form.label(QStringLiteral("Label2"), 120, 1080, 4800, 1680, QString(), u.Frame3);
     u.Label2->setBorder(true);
     u.Label2->setFontBold(true);
     u.Label2->setForeColor(rf::bgr(0x800000));
 
     u.Label6 = form.label(
-        QStringLiteral("Label6"), 9840, 4320, 5040, 4740,
+        QStringLiteral("Label6"), 9840, 3300, 5040, 3600,
         QStringLiteral("ΠΑΡΑΤΗΡΗΣΕΙΣ") + CrLf() +
             QStringLiteral("1) Στην f2 η κεραία λειτουργεί σαν δίπολο με σκέλη 3/4 λ και έχει λίγο μεγαλύτερη "
                            "απολαβή από το δίπολο λ/2.") +
@@ -66,6 +66,9 @@ void Form131a::build(rf::Form &form)
     u.Frame7 = form.frame(QStringLiteral("Frame7"), 0, 0, frameW, frameH, QStringLiteral("Ζωνες 160m/80m"), u.Frame6);
     u.Image3 = form.image(QStringLiteral("Image3"), 120, 300, frameW - 240, frameH - 420,
                           QStringLiteral("Form131a_Image3.svg"), u.Frame7);
+    // The picture frames are opaque: they cover the main frame.
+    u.Frame6->setBackColor(rf::bgr(0xFFFFFF));
+    u.Frame7->setBackColor(rf::bgr(0xFFFFFF));
     u.Frame6->setVisibleFlag(false);
     u.Frame7->setVisibleFlag(false);
 

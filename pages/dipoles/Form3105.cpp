@@ -125,8 +125,8 @@ void Form3105::build(rf::Form &form)
         s.line(fromX, 4890, m.x(), m.y() + 30, kLeader);
         s.head(m.x(), m.y() + 30, m.x() - fromX, m.y() + 30 - 4890, kLeader);
     }
-    // The tooth angle, inside the first full tooth of the left leg.
-    u.Label24 = form.label(QStringLiteral("Label24"), left[4].x() - 500, zTop + 520, 1000, 255,
+    // The tooth angle, inside the tooth under the outer peak of the left leg.
+    u.Label24 = form.label(QStringLiteral("Label24"), left[5].x() - 500, zTop + 650, 1000, 255,
                            QStringLiteral("82 μοιρες"));
     u.Label24->setAlignment(rf::Label::Center);
 
@@ -149,10 +149,10 @@ void Form3105::build(rf::Form &form)
     // that rises to each of them.
     {
         const double y = 5250;
-        const QPointF feedHalf = (zig[0] + zig[1]) / 2, tipHalf = zig[6] * 0.25 + zig[7] * 0.75;
-        s.line(feedHalf.x() + 120, y, tipHalf.x(), y, kLeader);
-        s.line(feedHalf.x() + 120, y, feedHalf.x() + 120, feedHalf.y() + 170, kLeader);
-        s.head(feedHalf.x() + 120, feedHalf.y() + 170, 0, -1, kLeader);
+        const QPointF feedHalf = zig[0] * 0.3 + zig[1] * 0.7, tipHalf = zig[6] * 0.25 + zig[7] * 0.75;
+        s.line(feedHalf.x(), y, tipHalf.x(), y, kLeader);
+        s.line(feedHalf.x(), y, feedHalf.x(), feedHalf.y() + 30, kLeader);
+        s.head(feedHalf.x(), feedHalf.y() + 30, 0, -1, kLeader);
         s.line(tipHalf.x(), y, tipHalf.x(), tipHalf.y() + 30, kLeader);
         s.head(tipHalf.x(), tipHalf.y() + 30, 0, -1, kLeader);
         u.Label10 = valueLabel(form, "Label10", (feedHalf.x() + tipHalf.x()) / 2 - 700, y + 45, 1400, kLeader);

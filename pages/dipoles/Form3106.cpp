@@ -43,7 +43,7 @@ void Form3106::build(rf::Form &form)
     u.Command2 = form.button(QStringLiteral("Command2"), 2040, 1920, 1800, 495, QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
 
     // ---- the wire, fed a quarter of its length from the left end --------------------------------
-    const double left = 1200, right = 14040, wireY = 3600;
+    const double left = 1200, right = 14040, wireY = 4080;
     const double feed = left + (right - left) / 4;
     s.line(left, wireY, feed - 60, wireY, Qt::black, 2);
     s.line(feed + 60, wireY, right, wireY, Qt::black, 2);
@@ -57,17 +57,17 @@ void Form3106::build(rf::Form &form)
         ->setAlignment(rf::Label::Center);
 
     // The whole wire over it, its two parts beside the feed point.
-    s.extension(left, 2580, left, wireY - 60, kDimension);
-    s.extension(right, 2580, right, wireY - 60, kDimension);
-    s.extension(feed, 3120, feed, wireY - 60, kDimension);
-    s.dimH(left, right, 2640, kDimension);
-    u.Label1 = caption(form, QStringLiteral("Label1"), (left + right) / 2 - 900, 2340, 1800, QString(), true, kDimension);
+    s.extension(left, wireY - 1020, left, wireY - 60, kDimension);
+    s.extension(right, wireY - 1020, right, wireY - 60, kDimension);
+    s.extension(feed, wireY - 480, feed, wireY - 60, kDimension);
+    s.dimH(left, right, wireY - 960, kDimension);
+    u.Label1 = caption(form, QStringLiteral("Label1"), (left + right) / 2 - 900, wireY - 1260, 1800, QString(), true, kDimension);
     u.Label1->setAlignment(rf::Label::Center);
-    s.dimH(left, feed, 3180, kDimension);
-    s.dimH(feed, right, 3180, kDimension);
-    u.Label3 = caption(form, QStringLiteral("Label3"), (left + feed) / 2 - 900, 2880, 1800, QString(), true, kDimension);
+    s.dimH(left, feed, wireY - 420, kDimension);
+    s.dimH(feed, right, wireY - 420, kDimension);
+    u.Label3 = caption(form, QStringLiteral("Label3"), (left + feed) / 2 - 900, wireY - 720, 1800, QString(), true, kDimension);
     u.Label3->setAlignment(rf::Label::Center);
-    u.Label2 = caption(form, QStringLiteral("Label2"), (feed + right) / 2 - 900, 2880, 1800, QString(), true, kDimension);
+    u.Label2 = caption(form, QStringLiteral("Label2"), (feed + right) / 2 - 900, wireY - 720, 1800, QString(), true, kDimension);
     u.Label2->setAlignment(rf::Label::Center);
 
     // The balun at the feed point and the coax down to the transceiver.
@@ -78,18 +78,18 @@ void Form3106::build(rf::Form &form)
     u.Label5 = caption(form, QStringLiteral("Label5"), feed - 540, balunTop + 110, 1080, QStringLiteral("BalUn 1/1"), true,
                        rf::bgr(0xC00000));
     u.Label5->setAlignment(rf::Label::Center);
-    const double coaxBottom = 7200;
+    const double coaxBottom = wireY + 3600;
     s.line(feed, balunTop + 480, feed, coaxBottom, kCoax, 3);
     s.line(feed, coaxBottom, feed + 1080, coaxBottom, kCoax, 3);
-    caption(form, QStringLiteral("Label9"), feed + 180, 5160, 2400, QStringLiteral("Coax Τυχαιου μηκους"), false, kCoax);
-    u.Label8 = caption(form, QStringLiteral("Label8"), feed + 180, 5460, 1440, QStringLiteral("Ζο=50Ω"), true, kCoax);
+    caption(form, QStringLiteral("Label9"), feed + 180, wireY + 1560, 2400, QStringLiteral("Coax Τυχαιου μηκους"), false, kCoax);
+    u.Label8 = caption(form, QStringLiteral("Label8"), feed + 180, wireY + 1860, 1440, QStringLiteral("Ζο=50Ω"), true, kCoax);
     u.Label8->setToolTip(QStringLiteral("Γραμμη 50Ω τυχαιου μηκους"));
     u.Image1 = form.image(QStringLiteral("Image1"), feed + 1080, coaxBottom - 480, 1440, 960,
                           QStringLiteral("Form3106_Image1.svg"));
 
     // ---- notes -----------------------------------------------------------------------------------------
     u.Label10 = form.label(
-        QStringLiteral("Label10"), 7440, 4440, 7560, 3360,
+        QStringLiteral("Label10"), 7440, wireY + 960, 7560, 2040,
         QStringLiteral("ΠΛΗΡΟΦΟΡΙΕΣ ΓΙΑ ΤΗΝ ΚΕΡΑΙΑ :") + CrLf() +
             QStringLiteral("1) Η κεραία δουλεύει καλά σε ύψος τουλάχιστον λ/2, γι' αυτό στην πράξη "
                            "χρησιμοποιείται πάνω από τους 10 MHZ.") +

@@ -111,7 +111,7 @@ TEST_P(Sweep, SurvivesEveryPressWithAnyInput)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPages, Sweep, ::testing::ValuesIn(builtPageNames()),
-                         [](const testing::TestParamInfo<std::string> &info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string> &param) { return param.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Sweep);
 
 } // namespace
