@@ -30,7 +30,7 @@ void Form131b::build(rf::Form &form)
 
     // ---- the antenna -------------------------------------------------------------------------
     // Not to scale: two wires at y = 2400 and 3300 from x = 960 to 14280,
-    // joined at the ends; the bounds of the parts 6.4, 0.45, 12.1, 2.5,
+    // joined at the ends; the bounds of the wire sections 6.4, 0.45, 12.1, 2.5,
     // 12.1, 0.45 and 6.4 m are at these x.
     const double top = 2400, bottom = 3300, centre = 7620;
     const double x[8] = {960, 2810, 3530, 7020, 8220, 11710, 12430, 14280};
