@@ -28,10 +28,16 @@ const QString kTipKey = QStringLiteral("ss");
 
 // The stored flag's leading number rounded to a 16-bit integer, halves to
 // even. A number beyond the 16-bit range cannot be rounded into the flag;
-// it reads as 0, "do not show", like a flag that is absent.
+// it reads as 0, "do not show", like a flag that is absent; so does one
+// too large to read at all ("1e999"), which must not stop the start-up.
 int16_t tipsFlagFromText(const QString &stored)
 {
-    const double v = val(stored);
+    double v = 0;
+    try {
+        v = val(stored);
+    } catch (const ArithmeticFault &) {
+        return 0;
+    }
     if (!(v >= -32768.5 && v < 32767.5))
         return 0;
     return cint(v);
@@ -157,8 +163,7 @@ void Form1::buildMenus(Form &f)
 
 void Form1::popupContentsOver(Control *c, double xTw, double yTw)
 {
-    if (QMenu *m = contentsMenu())
-        m->popup(c->widget()->mapToGlobal(QPoint(toPx(xTw), toPx(yTw))));
+    popupContents(c->widget()->mapToGlobal(QPoint(toPx(xTw), toPx(yTw))));
 }
 
 void Form1::FormCenter(Form &window)

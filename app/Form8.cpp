@@ -55,12 +55,6 @@ void Form8::build(Form &f)
     ui_.Command1->Click = [this] { Command1_Click(); };
 }
 
-void Form8::Form_Load()
-{
-    // The one information page without the contents popup.
-    form().surface()->onRightRelease = nullptr;
-}
-
 void Form8::storeBoxState()
 {
     // Setting the main window's box to another value runs its own handler,

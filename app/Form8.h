@@ -27,7 +27,6 @@ public:
 
 private:
     void build(rf::Form &f) override;
-    void Form_Load() override;
     void Form_Unload() override;
     void Check1_Click();
     void Command1_Click();

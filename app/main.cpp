@@ -5,7 +5,7 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    rf::Application app(argc, argv);
     rf::installApplicationDefaults();
     // Loading the main window is the whole start-up: it shows itself, then
     // the tips page when asked for, then the about page in front of both.

@@ -47,9 +47,18 @@ void Page::load()
     if (form_ || loading_)
         return;
     loading_ = true;
-    form_ = std::make_unique<Form>(name_);
-    build(*form_);
-    applyCommonBehaviours();
+    {
+        // Building the window is the toolkit's work (widgets, pictures,
+        // fonts), also when a handler's hand-off loads the page.
+        ToolkitCall call;
+        form_ = std::make_unique<Form>(name_);
+        build(*form_);
+        applyCommonBehaviours();
+        // A window whose start position is the screen's centre is placed
+        // there when it is created, whatever its start-up does or lacks.
+        if (traits::centredByStartPosition(name_))
+            CenterForm();
+    }
     loading_ = false;
     dispatch([this] {
         if (centresAtLoad())
@@ -77,7 +86,8 @@ void Page::applyCommonBehaviours()
         if (auto *t = dynamic_cast<TextBox *>(c))
             t->enterMovesFocus = traits::enterMovesFocus(name_, t->name, t->multiLine(), t->locked());
 
-    f.surface()->onRightRelease = [this](QPoint pos) { popupContents(pos); };
+    if (traits::hasContentsPopup(name_))
+        f.surface()->onRightRelease = [this](QPoint pos) { popupContents(pos); };
     f.onCloseRequest = [this] { unload(); };
     f.onActivated = [this] {
         if (g_lastActive != this && isShown())
@@ -87,6 +97,7 @@ void Page::applyCommonBehaviours()
 
 void Page::popupContents(QPoint globalPos)
 {
+    ToolkitCall call;
     if (QMenu *m = contentsMenu())
         m->popup(globalPos);
 }
@@ -96,14 +107,17 @@ void Page::show()
     load();
     if (!form_)
         return;
-    if (!form_->isVisible()) {
-        if (traits::opensAtDesignSize(name_))
-            form_->show();
-        else
-            form_->showMaximized();
+    {
+        ToolkitCall call;
+        if (!form_->isVisible()) {
+            if (traits::opensAtDesignSize(name_))
+                form_->show();
+            else
+                form_->showMaximized();
+        }
+        form_->raise();
+        form_->activateWindow();
     }
-    form_->raise();
-    form_->activateWindow();
     activate();
 }
 
@@ -142,6 +156,7 @@ void Page::unload()
     unloading_ = false;
     if (g_lastActive == this)
         g_lastActive = nullptr;
+    ToolkitCall call;   // hiding and destroying the window
     dying->hide();
     for (Control *c : dying->controls())
         if (auto *t = dynamic_cast<Timer *>(c))

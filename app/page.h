@@ -93,9 +93,11 @@ protected:
     // Shorthand for the page's own control lookup.
     template <class C> C *ctl(const QString &fullName) { return form().find<C>(fullName); }
 
+    // Pops the contents menu up at a point of the screen.
+    void popupContents(QPoint globalPos);
+
 private:
     void applyCommonBehaviours();
-    void popupContents(QPoint globalPos);
 
     QString name_;
     std::unique_ptr<Form> form_;

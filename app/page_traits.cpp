@@ -98,6 +98,20 @@ const QStringList kNoCentring = {"Form750r", "Form173a", "Form175b", "Form25", "
                                  "Form174", "Form17004", "Form3302c", "Form23", "Form35", "Form36", "Form44b",
                                  "Form44"};
 
+// Pages whose window is placed at the centre of the screen when it is
+// created, although they have no start-up code that centres them.
+const QStringList kCentredByStartPosition = {"Form174"};
+
+// Pages that handle no mouse event on their surface: a right click there
+// shows nothing.
+const QStringList kNoContentsPopup = {
+    "Form8",      "Form3203b",  "Form410a",  "Form3302b", "Form741",    "Form521",         "Form33306b",
+    "Form1302",   "Form1302a",  "Form1303",  "Form1303a", "Form169",    "Form205b",        "Form3301b",
+    "Form1601",   "Form1602",   "Form6009",  "Form180",   "Form180b",   "Form181",         "Form182",
+    "Form182b",   "Form183",    "Form150VVU", "Form150mobileVU", "Form2000", "Form150V_U", "Form159VUJ",
+    "Form181CB",  "Form17004",  "Form3302c", "Form7009",  "Form7009a",  "Form15",          "Form21",
+    "Form23",     "Form44b",    "Form44"};
+
 // Multi-line boxes that move on Enter like input boxes.
 const std::map<QString, QStringList> kMultiLineEnterMove = {
     {"Form4003", {"Text1"}}, {"Form4003x2", {"Text1"}}, {"Form4003x3", {"Text1"}}, {"Form4003x4", {"Text1"}},
@@ -112,6 +126,8 @@ bool hasMinButton(const QString &page) { return !kNoMinButton.contains(page); }
 bool hasCommonActivation(const QString &page) { return kCommonActivation.contains(page); }
 bool hasOwnActivation(const QString &page) { return kOwnActivation.contains(page); }
 bool centresAtLoad(const QString &page) { return !kNoCentring.contains(page); }
+bool centredByStartPosition(const QString &page) { return kCentredByStartPosition.contains(page); }
+bool hasContentsPopup(const QString &page) { return !kNoContentsPopup.contains(page); }
 
 bool enterMovesFocus(const QString &page, const QString &box, bool multiLine, bool locked)
 {

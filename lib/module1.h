@@ -58,8 +58,9 @@ double InductiveReactance(double f, double L);
 // The line break CR LF that joins the lines of multi-line result texts.
 QString CrLf();
 
-// Opens a document or web address with its associated program; the outcome
-// is not examined and nothing is reported.
+// Opens a document or web address with its associated program, or starts a
+// program given by its bare name ("Calc.exe": the desktop's calculator); the
+// outcome is not examined and nothing is reported.
 void ShellOpen(const QString &path);
 
 // Starts the calculator program "Calc.exe"; when it cannot start, says so in

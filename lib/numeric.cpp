@@ -97,7 +97,7 @@ QString CrLf()
 
 void ShellOpen(const QString &path)
 {
-    rf::shell().openDocument(path);   // a failure is deliberately not reported
+    rf::shellExecute(path);   // a failure is deliberately not reported
 }
 
 void OpenCalculator()

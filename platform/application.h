@@ -1,6 +1,22 @@
 #pragma once
-// Program-wide settings of the toolkit: style, the Greek-capable page font.
+// The program's application object and its toolkit-wide settings.
+
+#include <QApplication>
+
 namespace rf {
-// Call once after the QApplication exists.
+
+// Every event the toolkit delivers runs inside a ToolkitCall (dispatch.h):
+// what the toolkit raises in the floating-point flags while it paints, lays
+// out, shows or times is not taken for a fault of the running handler.
+// main(), the tests and the tools use it in place of QApplication.
+class Application final : public QApplication {
+public:
+    Application(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+// Style and the Greek-capable page font. Call once after the application
+// object exists.
 void installApplicationDefaults();
-}
+
+} // namespace rf

@@ -1,21 +1,28 @@
 #include "platform/controls.h"
 
 #include "platform/dispatch.h"
+#include "platform/numbers.h"
 #include "platform/system.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMovie>
 #include <QPainter>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QStyleOptionGroupBox>
 #include <QSvgRenderer>
 #include <QTimer>
+
+#include <cfloat>
+#include <cmath>
 
 namespace rf {
 
@@ -49,13 +56,22 @@ int buttonCode(Qt::MouseButton b)
     default: return 0;
     }
 }
-void fireMouse(const MouseHandler &h, QMouseEvent *e)
+int buttonsHeld(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+// A mouse event of a control, in twips, or in the scale of a container that
+// draws (page, frame, picture box). A move reports the buttons held.
+void fireMouse(const MouseHandler &h, QMouseEvent *e, const Canvas *canvas = nullptr)
 {
     if (!h)
         return;
-    const int b = buttonCode(e->button());
+    const int b = e->type() == QEvent::MouseMove ? buttonsHeld(e->buttons()) : buttonCode(e->button());
     const int s = shiftState(e->modifiers());
-    const double x = e->position().x() * kTwipsPerPixel, y = e->position().y() * kTwipsPerPixel;
+    QPointF at(e->position().x() * kTwipsPerPixel, e->position().y() * kTwipsPerPixel);
+    if (canvas)
+        at = canvas->fromPixels(e->position());
+    const double x = at.x(), y = at.y();
     dispatch([&] { h(b, s, x, y); });
 }
 void fire(const std::function<void()> &h)
@@ -63,6 +79,28 @@ void fire(const std::function<void()> &h)
     if (h)
         dispatch(h);
 }
+
+// The classic order of a double click: MouseDown, MouseUp, Click, DblClick,
+// MouseUp. The second press gives DblClick instead of MouseDown, and its
+// release no second Click.
+void releaseWithClick(Control &c, QMouseEvent *e, bool &afterDoubleClick, const Canvas *canvas = nullptr)
+{
+    const bool second = afterDoubleClick;
+    afterDoubleClick = false;
+    QPointer<QWidget> alive(c.widget());
+    fireMouse(c.MouseUp, e, canvas);
+    if (alive && !second && e->button() == Qt::LeftButton && alive->rect().contains(e->position().toPoint()))
+        fire(c.Click);
+}
+void doubleClick(Control &c, QMouseEvent *e, bool &afterDoubleClick)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    afterDoubleClick = true;
+    fire(c.DblClick);
+}
+
+} // namespace
 
 QString picturePath(const QString &fileName)
 {
@@ -73,9 +111,61 @@ QString picturePath(const QString &fileName)
         found = findFileCaseInsensitive(fileName, programFolder());
     return found;
 }
-} // namespace
 
 // ---- Control -----------------------------------------------------------------
+namespace {
+// The program's focus: the control of a page that last took the keyboard
+// focus. It moves only when the focus reaches another control of a page; a
+// message box, a dialog, a menu, another program (or none) taking the focus
+// leaves it where it is, so giving the focus back raises nothing.
+class FocusTracker final : public QObject {
+public:
+    FocusTracker() : QObject(qApp)
+    {
+        QObject::connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget *, QWidget *now) { moved(now); });
+    }
+
+private:
+    static Control *controlOf(QWidget *w)
+    {
+        for (; w; w = w->parentWidget()) {
+            if (auto *c = dynamic_cast<Control *>(w))
+                return c;
+            if (w->isWindow())
+                break;
+        }
+        return nullptr;
+    }
+
+    void moved(QWidget *now)
+    {
+        Control *c = controlOf(now);
+        if (!c || c->widget() == holder_)
+            return;
+        QPointer<QWidget> previous = holder_;
+        QWidget *next = c->widget();
+        holder_ = next;
+        if (previous)
+            if (auto *p = dynamic_cast<Control *>(previous.data()))
+                fire(p->LostFocus);
+        // LostFocus may have moved the focus on, or unloaded the page.
+        QPointer<QWidget> alive(next);
+        if (alive && holder_ == next)
+            fire(c->GotFocus);
+    }
+
+    QPointer<QWidget> holder_;
+};
+} // namespace
+
+Control::Control()
+{
+    static FocusTracker *tracker = nullptr;
+    if (!tracker && qApp)
+        tracker = new FocusTracker;
+}
+
 void Control::setBounds(double l, double t, double w, double h)
 {
     left_ = l;
@@ -128,6 +218,55 @@ void Control::setFontSize(double points)
 }
 
 // ---- Canvas ------------------------------------------------------------------
+namespace {
+// A graphics coordinate, as the classic toolkit takes it: a single-precision
+// number, or an overflow.
+double coordinate(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
+        throw ArithmeticFault("graphics coordinate out of range");
+    return v;
+}
+
+// Pixels far outside the widget draw nothing; clipping keeps the painter
+// away from coordinates it cannot handle.
+constexpr double kReach = 1e5;
+
+bool clipToReach(QPointF &a, QPointF &b)
+{
+    // Cohen-Sutherland against the square of ±kReach pixels. An end outside
+    // is moved onto the edge it crosses, the edge coordinate set exactly, so
+    // that a line of huge extent keeps its visible part.
+    auto outside = [](QPointF p) {
+        return (p.x() < -kReach ? 1 : p.x() > kReach ? 2 : 0) | (p.y() < -kReach ? 4 : p.y() > kReach ? 8 : 0);
+    };
+    int ca = outside(a), cb = outside(b);
+    for (int round = 0; round < 8; ++round) {
+        if (!(ca | cb))
+            return true;
+        if (ca & cb)
+            return false;
+        QPointF &p = ca ? a : b;
+        const int code = ca ? ca : cb;
+        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+        if (code & 3) {
+            const double edge = code & 1 ? -kReach : kReach;
+            p = QPointF(edge, p.y() + (edge - p.x()) * (dy / dx));
+        } else {
+            const double edge = code & 4 ? -kReach : kReach;
+            p = QPointF(p.x() + (edge - p.y()) * (dx / dy), edge);
+        }
+        if (&p == &a)
+            ca = outside(a);
+        else
+            cb = outside(b);
+    }
+    return !(ca | cb);
+}
+
+bool withinReach(QPointF p) { return std::fabs(p.x()) <= kReach && std::fabs(p.y()) <= kReach; }
+} // namespace
+
 void Canvas::paintGraphics(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -141,51 +280,154 @@ void Canvas::paintGraphics(QPainter &p)
         QPen pen(op.color);
         pen.setWidth(op.width);
         p.setPen(pen);
-        const QPointF a = toPixels(op.a, op.b);
         switch (op.kind) {
-        case Op::LineOp: p.drawLine(a, toPixels(op.c, op.d)); break;
-        case Op::BoxOp: p.setBrush(Qt::NoBrush); p.drawRect(QRectF(a, toPixels(op.c, op.d)).normalized()); break;
-        case Op::FilledBoxOp: p.fillRect(QRectF(a, toPixels(op.c, op.d)).normalized(), op.color); break;
-        case Op::CircleOp: {
-            const QPointF r = toPixels(op.a + op.c, op.b + op.c) - a;
+        case Op::LineOp: p.drawLine(op.a, op.b); break;
+        case Op::BoxOp: p.setBrush(Qt::NoBrush); p.drawRect(QRectF(op.a, op.b).normalized()); break;
+        case Op::FilledBoxOp: p.fillRect(QRectF(op.a, op.b).normalized(), op.color); break;
+        case Op::CircleOp:
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(a, std::abs(r.x()), std::abs(r.x()));
+            p.drawEllipse(op.a, op.b.x(), op.b.x());
             break;
-        }
+        case Op::PointOp:
+            if (op.width <= 1) {
+                p.drawPoint(op.a);
+            } else {
+                // A wide pen plots a round dot of its width.
+                p.setPen(Qt::NoPen);
+                p.setBrush(op.color);
+                p.drawEllipse(op.a, op.width / 2.0, op.width / 2.0);
+            }
+            break;
         case Op::TextOp:
             p.setFont(op.font);
-            p.drawText(QRectF(a, QSizeF(4000, 400)), Qt::AlignLeft | Qt::AlignTop, op.text);
+            p.drawText(QRectF(op.a, QSizeF(4000, 400)), Qt::AlignLeft | Qt::AlignTop, op.text);
             break;
         }
     }
 }
 
+void Canvas::record(Op op)
+{
+    ops_.push_back(std::move(op));
+    canvasWidget()->update();
+}
+
+QColor Canvas::foreground() { return canvasWidget()->palette().color(QPalette::WindowText); }
+
 void Canvas::cls()
 {
     ops_.clear();
+    currentX = 0;
+    currentY = 0;
     canvasWidget()->update();
 }
+
+void Canvas::pset(double x, double y) { pset(x, y, foreground()); }
+void Canvas::pset(double x, double y, const QColor &c)
+{
+    const QPointF at = toPixels(coordinate(x), coordinate(y));
+    currentX = x;
+    currentY = y;
+    if (withinReach(at))
+        record({Op::PointOp, at, {}, c, drawWidth, {}, {}});
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, foreground()); }
+void Canvas::line(double x1, double y1, double x2, double y2, const QColor &c)
+{
+    QPointF a = toPixels(coordinate(x1), coordinate(y1));
+    QPointF b = toPixels(coordinate(x2), coordinate(y2));
+    currentX = x2;
+    currentY = y2;
+    if (clipToReach(a, b))
+        record({Op::LineOp, a, b, c, drawWidth, {}, {}});
+}
+void Canvas::lineTo(double x2, double y2) { line(currentX, currentY, x2, y2); }
+void Canvas::lineTo(double x2, double y2, const QColor &c) { line(currentX, currentY, x2, y2, c); }
+
+void Canvas::box(double x1, double y1, double x2, double y2, const QColor &c, bool filled)
+{
+    QPointF a = toPixels(coordinate(x1), coordinate(y1));
+    QPointF b = toPixels(coordinate(x2), coordinate(y2));
+    currentX = x2;
+    currentY = y2;
+    auto bound = [](double v) { return std::clamp(v, -kReach, kReach); };
+    a = QPointF(bound(a.x()), bound(a.y()));
+    b = QPointF(bound(b.x()), bound(b.y()));
+    record({filled ? Op::FilledBoxOp : Op::BoxOp, a, b, c, drawWidth, {}, {}});
+}
+
+void Canvas::circle(double x, double y, double r) { circle(x, y, r, foreground()); }
+void Canvas::circle(double x, double y, double r, const QColor &c)
+{
+    const QPointF centre = toPixels(coordinate(x), coordinate(y));
+    const double radius = std::fabs(toPixels(x + coordinate(r), y).x() - centre.x());
+    currentX = x;
+    currentY = y;
+    if (withinReach(centre) && radius <= kReach)
+        record({Op::CircleOp, centre, QPointF(radius, 0), c, drawWidth, {}, {}});
+}
+
+void Canvas::print(const QString &text)
+{
+    const QFont font = canvasWidget()->font();
+    // Font metrics are the toolkit's arithmetic (shaping, hinting).
+    const double lineHeight = [&] { ToolkitCall call; return QFontMetricsF(font).height(); }();
+    QStringList rows = text.split(QLatin1Char('\n'));
+    for (QString row : rows) {
+        row.remove(QLatin1Char('\r'));
+        const QPointF at = toPixels(coordinate(currentX), coordinate(currentY));
+        if (withinReach(at) && !row.isEmpty())
+            record({Op::TextOp, at, {}, foreground(), 1, row, font});
+        currentX = scaleLeft();
+        currentY = fromPixels(QPointF(at.x(), at.y() + lineHeight)).y();
+    }
+}
+
+double Canvas::textWidth(const QString &text) const
+{
+    const QWidget *w = const_cast<Canvas *>(this)->canvasWidget();
+    const double px = [&] { ToolkitCall call; return QFontMetricsF(w->font()).horizontalAdvance(text); }();
+    return fromPixels(QPointF(px, 0)).x() - fromPixels(QPointF(0, 0)).x();
+}
+
+double Canvas::textHeight(const QString &text) const
+{
+    const QWidget *w = const_cast<Canvas *>(this)->canvasWidget();
+    const double rowPx = [&] { ToolkitCall call; return QFontMetricsF(w->font()).height(); }();
+    const double px = rowPx * std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
+    return fromPixels(QPointF(0, px)).y() - fromPixels(QPointF(0, 0)).y();
+}
+
 void Canvas::drawLine(double x1, double y1, double x2, double y2, const QColor &c, int w)
 {
-    ops_.push_back({Op::LineOp, x1, y1, x2, y2, c, w, {}, {}});
-    canvasWidget()->update();
+    const int keep = drawWidth;
+    drawWidth = w;
+    line(x1, y1, x2, y2, c);
+    drawWidth = keep;
 }
 void Canvas::drawBox(double x1, double y1, double x2, double y2, const QColor &c, bool filled)
 {
-    ops_.push_back({filled ? Op::FilledBoxOp : Op::BoxOp, x1, y1, x2, y2, c, 1, {}, {}});
-    canvasWidget()->update();
+    const int keep = drawWidth;
+    drawWidth = 1;
+    box(x1, y1, x2, y2, c, filled);
+    drawWidth = keep;
 }
 void Canvas::drawCircle(double x, double y, double r, const QColor &c)
 {
-    ops_.push_back({Op::CircleOp, x, y, r, 0, c, 1, {}, {}});
-    canvasWidget()->update();
+    const int keep = drawWidth;
+    drawWidth = 1;
+    circle(x, y, r, c);
+    drawWidth = keep;
 }
 void Canvas::printText(double x, double y, const QString &text, const QFont &font, const QColor &c)
 {
-    ops_.push_back({Op::TextOp, x, y, 0, 0, c, 1, text, font});
-    canvasWidget()->update();
+    const QPointF at = toPixels(coordinate(x), coordinate(y));
+    if (withinReach(at))
+        record({Op::TextOp, at, {}, c, 1, text, font});
 }
-void Canvas::setScale(double x1, double y1, double x2, double y2)
+
+void Canvas::scale(double x1, double y1, double x2, double y2)
 {
     scaled_ = !(x1 == x2 || y1 == y2);
     sx1_ = x1;
@@ -193,7 +435,19 @@ void Canvas::setScale(double x1, double y1, double x2, double y2)
     sx2_ = x2;
     sy2_ = y2;
 }
-void Canvas::resetScale() { scaled_ = false; }
+void Canvas::scaleTwips() { scaled_ = false; }
+
+double Canvas::scaleLeft() const { return scaled_ ? sx1_ : 0; }
+double Canvas::scaleTop() const { return scaled_ ? sy1_ : 0; }
+double Canvas::scaleWidth() const
+{
+    return scaled_ ? sx2_ - sx1_ : toTw(const_cast<Canvas *>(this)->canvasWidget()->width());
+}
+double Canvas::scaleHeight() const
+{
+    return scaled_ ? sy2_ - sy1_ : toTw(const_cast<Canvas *>(this)->canvasWidget()->height());
+}
+
 QPointF Canvas::toPixels(double x, double y) const
 {
     if (!scaled_)
@@ -202,20 +456,61 @@ QPointF Canvas::toPixels(double x, double y) const
     return {(x - sx1_) / (sx2_ - sx1_) * w->width(), (y - sy1_) / (sy2_ - sy1_) * w->height()};
 }
 
+QPointF Canvas::fromPixels(QPointF px) const
+{
+    if (!scaled_)
+        return {px.x() * kTwipsPerPixel, px.y() * kTwipsPerPixel};
+    const QWidget *w = const_cast<Canvas *>(this)->canvasWidget();
+    const double width = std::max(1, w->width()), height = std::max(1, w->height());
+    return {sx1_ + px.x() / width * (sx2_ - sx1_), sy1_ + px.y() / height * (sy2_ - sy1_)};
+}
+
 // ---- Surface -----------------------------------------------------------------
 Surface::Surface(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
+
+Surface::~Surface() { delete background_; }
+
+bool Surface::setBackgroundPicture(const QString &path)
+{
+    ToolkitCall call;   // decoding a picture is the toolkit's arithmetic
+    delete background_;
+    background_ = nullptr;
+    delete backgroundSvg_;
+    backgroundSvg_ = nullptr;
+    update();
+    if (path.isEmpty())
+        return true;
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        auto *r = new QSvgRenderer(path, this);
+        if (r->isValid()) {
+            backgroundSvg_ = r;
+            return true;
+        }
+        delete r;
+        return false;
+    }
+    QPixmap pm(path);
+    if (pm.isNull())
+        return false;
+    background_ = new QPixmap(pm);
+    return true;
+}
 
 void Surface::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    if (background_)
+        p.drawPixmap(0, 0, *background_);
+    else if (backgroundSvg_)
+        backgroundSvg_->render(&p, QRectF(QPointF(0, 0), backgroundSvg_->defaultSize()));
     paintGraphics(p);
 }
 
-void Surface::mousePressEvent(QMouseEvent *e) { fireMouse(MouseDown, e); }
+void Surface::mousePressEvent(QMouseEvent *e) { fireMouse(MouseDown, e, this); }
 
 void Surface::mouseReleaseEvent(QMouseEvent *e)
 {
-    fireMouse(MouseUp, e);
+    fireMouse(MouseUp, e, this);
     if (e->button() == Qt::RightButton && onRightRelease) {
         const auto cb = onRightRelease;
         cb(e->globalPosition().toPoint());
@@ -237,17 +532,25 @@ void Frame::paintEvent(QPaintEvent *e)
     QPainter p(this);
     paintGraphics(p);
 }
-void Frame::mousePressEvent(QMouseEvent *e) { fireMouse(MouseDown, e); e->accept(); }
+void Frame::mousePressEvent(QMouseEvent *e) { fireMouse(MouseDown, e, this); e->accept(); }
 void Frame::mouseReleaseEvent(QMouseEvent *e)
 {
-    fireMouse(MouseUp, e);
-    if (e->button() == Qt::LeftButton)
-        fire(Click);
+    releaseWithClick(*this, e, afterDoubleClick_, this);
+    e->accept();
+}
+void Frame::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    doubleClick(*this, e, afterDoubleClick_);
     e->accept();
 }
 
 // ---- PictureBox ----------------------------------------------------------------
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+}
 
 void PictureBox::setPicture(const QString &fileName)
 {
@@ -269,17 +572,26 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
     paintGraphics(p);
     if (border_) {
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(palette().color(QPalette::Dark), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
-void PictureBox::mousePressEvent(QMouseEvent *e) { fireMouse(MouseDown, e); e->accept(); }
+void PictureBox::mousePressEvent(QMouseEvent *e) { fireMouse(MouseDown, e, this); e->accept(); }
 void PictureBox::mouseReleaseEvent(QMouseEvent *e)
 {
-    fireMouse(MouseUp, e);
-    if (e->button() == Qt::LeftButton)
-        fire(Click);
+    releaseWithClick(*this, e, afterDoubleClick_, this);
+    e->accept();
+}
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    doubleClick(*this, e, afterDoubleClick_);
+    e->accept();
+}
+void PictureBox::mouseMoveEvent(QMouseEvent *e)
+{
+    fireMouse(MouseMove, e, this);
     e->accept();
 }
 
@@ -317,12 +629,14 @@ void Label::setAutoSize(bool a)
 void Label::mousePressEvent(QMouseEvent *e) { fireMouse(MouseDown, e); e->accept(); }
 void Label::mouseReleaseEvent(QMouseEvent *e)
 {
-    fireMouse(MouseUp, e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        fire(Click);
+    releaseWithClick(*this, e, afterDoubleClick_);
     e->accept();
 }
-void Label::mouseDoubleClickEvent(QMouseEvent *e) { fire(DblClick); e->accept(); }
+void Label::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    doubleClick(*this, e, afterDoubleClick_);
+    e->accept();
+}
 
 // ---- TextBox -------------------------------------------------------------------
 TextBox::TextBox(QWidget *parent, bool multiLine) : QWidget(parent)
@@ -450,11 +764,8 @@ void TextBox::resizeEvent(QResizeEvent *)
 
 bool TextBox::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::FocusIn)
-        fire(GotFocus);
-    else if (e->type() == QEvent::FocusOut)
-        fire(LostFocus);
-    else if (e->type() == QEvent::MouseButtonRelease) {
+    // GotFocus and LostFocus come from the program's focus (Control).
+    if (e->type() == QEvent::MouseButtonRelease) {
         auto *me = static_cast<QMouseEvent *>(e);
         fireMouse(MouseUp, me);
         if (me->button() == Qt::LeftButton)
@@ -518,6 +829,7 @@ void CommandButton::click() { fire(Click); }
 
 void CommandButton::setPicture(const QString &fileName)
 {
+    ToolkitCall call;   // decoding a picture is the toolkit's arithmetic
     const QString p = picturePath(fileName);
     if (!p.isEmpty()) {
         setIcon(QIcon(p));
@@ -543,6 +855,22 @@ OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
         if (on)
             fire(Click);
     });
+}
+
+void OptionButton::mousePressEvent(QMouseEvent *e)
+{
+    fireMouse(MouseDown, e);
+    QRadioButton::mousePressEvent(e);
+}
+
+void OptionButton::mouseReleaseEvent(QMouseEvent *e)
+{
+    // The release chooses the button (Click runs inside), then MouseUp,
+    // unless Click took the page away.
+    QPointer<QWidget> alive(this);
+    QRadioButton::mouseReleaseEvent(e);
+    if (alive && window()->isEnabled())
+        fireMouse(MouseUp, e);
 }
 
 void OptionButton::setValue(bool v)
@@ -648,12 +976,22 @@ ComboBox::ComboBox(QWidget *parent, int style) : QComboBox(parent)
 {
     setEditable(style == 0);
     setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(this, &QComboBox::currentIndexChanged, this, [this](int i) {
+    // A pick of the user, with the mouse or the keys, also of the entry
+    // already shown.
+    QObject::connect(this, &QComboBox::activated, this, [this](int i) {
+        shownIndex_ = currentIndex();
         if (i >= 0)
             fire(Click);
     });
     if (isEditable())
-        QObject::connect(this, &QComboBox::editTextChanged, this, [this](const QString &) { fire(Change); });
+        QObject::connect(this, &QComboBox::editTextChanged, this, [this](const QString &) {
+            // A new entry shown writes its text too: that is no typing.
+            if (currentIndex() != shownIndex_) {
+                shownIndex_ = currentIndex();
+                return;
+            }
+            fire(Change);
+        });
 }
 
 void ComboBox::addItem(const QString &text, int at)
@@ -670,45 +1008,116 @@ void ComboBox::addItem(const QString &text, int at)
     } else if (!isEditable()) {
         setCurrentIndex(-1);
     }
+    shownIndex_ = currentIndex();
+}
+
+void ComboBox::showEntry(int i)
+{
+    if (i < -1 || i >= count())
+        return;
+    const QSignalBlocker block(this);
+    setCurrentIndex(i);
+    shownIndex_ = currentIndex();
 }
 
 void ComboBox::setListIndex(int i)
 {
     if (i < -1 || i >= count())
         return;
-    setCurrentIndex(i);
+    showEntry(i);
+    if (i >= 0)
+        fire(Click);
 }
 
 QString ComboBox::text() const { return currentText(); }
 
 void ComboBox::setText(const QString &t)
 {
-    if (isEditable())
+    if (isEditable()) {
         setEditText(t);
-    else {
-        const int i = findText(t);
-        if (i >= 0)
-            setCurrentIndex(i);
+        return;
     }
+    const int i = findText(t);
+    if (i >= 0)
+        showEntry(i);
 }
 
 // ---- ScrollBar ------------------------------------------------------------------------------
+namespace {
+// The classic keys of a scroll bar with the focus: right and down step
+// forward, left and up back, Page Down and Page Up by the large change,
+// Home and End to the ends. (The toolkit turns the horizontal arrows round.)
+class ScrollKeys final : public QObject {
+public:
+    explicit ScrollKeys(QScrollBar *bar) : QObject(bar), bar_(bar) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        QAbstractSlider::SliderAction action;
+        switch (k->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+        case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+        case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+        case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+        case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+        default: return false;
+        }
+        bar_->triggerAction(action);
+        return true;
+    }
+
+private:
+    QScrollBar *bar_;
+};
+} // namespace
+
 ScrollBar::ScrollBar(QWidget *parent, Qt::Orientation o) : QScrollBar(o, parent)
 {
-    QObject::connect(this, &QScrollBar::valueChanged, this, [this](int) { fire(Change); });
-    QObject::connect(this, &QScrollBar::sliderMoved, this, [this](int) { fire(Scroll); });
+    installEventFilter(new ScrollKeys(this));
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);   // no "scroll here" menu of the toolkit
+    // While the thumb is dragged every new position is a Scroll; the
+    // release makes the one Change of the drag.
+    QObject::connect(this, &QScrollBar::valueChanged, this, [this](int) {
+        if (isSliderDown())
+            fire(Scroll);
+        else
+            fire(Change);
+    });
+    QObject::connect(this, &QScrollBar::sliderPressed, this, [this] { dragStart_ = value(); });
+    QObject::connect(this, &QScrollBar::sliderReleased, this, [this] {
+        if (value() != dragStart_)
+            fire(Change);
+    });
 }
 
 // ---- Image --------------------------------------------------------------------------------------
 Image::Image(QWidget *parent) : QWidget(parent) {}
 
-void Image::setPicture(const QString &fileName)
+void Image::clearPicture()
 {
-    picture_ = fileName;
     delete svg_;
     svg_ = nullptr;
     delete pixmap_;
     pixmap_ = nullptr;
+    delete movie_;
+    movie_ = nullptr;
+}
+
+void Image::setPicture(const QString &fileName)
+{
+    ToolkitCall call;   // decoding a picture is the toolkit's arithmetic
+    picture_ = fileName;
+    clearPicture();
     const QString path = picturePath(fileName);
     if (!path.isEmpty())
         loadFile(path);
@@ -717,10 +1126,7 @@ void Image::setPicture(const QString &fileName)
 
 bool Image::loadFile(const QString &path)
 {
-    delete svg_;
-    svg_ = nullptr;
-    delete pixmap_;
-    pixmap_ = nullptr;
+    clearPicture();
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         auto *r = new QSvgRenderer(path, this);
         if (!r->isValid()) {
@@ -728,6 +1134,17 @@ bool Image::loadFile(const QString &path)
             return false;
         }
         svg_ = r;
+        // An animated drawing asks for its frames itself.
+        QObject::connect(r, &QSvgRenderer::repaintNeeded, this, [this] { update(); });
+    } else if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+        auto *m = new QMovie(path, QByteArray(), this);
+        if (!m->isValid()) {
+            delete m;
+            return false;
+        }
+        movie_ = m;
+        QObject::connect(m, &QMovie::frameChanged, this, [this](int) { update(); });
+        m->start();
     } else {
         QPixmap pm(path);
         if (pm.isNull())
@@ -740,6 +1157,8 @@ bool Image::loadFile(const QString &path)
     return true;
 }
 
+bool Image::animated() const { return (movie_ && movie_->frameCount() != 1) || (svg_ && svg_->animated()); }
+
 void Image::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -751,11 +1170,12 @@ void Image::paintEvent(QPaintEvent *)
             svg_->render(&p, QRectF(rect()));
         else
             svg_->render(&p, QRectF(QPointF(0, 0), s));
-    } else if (pixmap_) {
+    } else if (pixmap_ || movie_) {
+        const QPixmap frame = movie_ ? movie_->currentPixmap() : *pixmap_;
         if (stretch_)
-            p.drawPixmap(rect(), *pixmap_);
+            p.drawPixmap(rect(), frame);
         else
-            p.drawPixmap(0, 0, *pixmap_);
+            p.drawPixmap(0, 0, frame);
     }
     if (border_) {
         p.setPen(Qt::black);
@@ -766,9 +1186,12 @@ void Image::paintEvent(QPaintEvent *)
 void Image::mousePressEvent(QMouseEvent *e) { fireMouse(MouseDown, e); e->accept(); }
 void Image::mouseReleaseEvent(QMouseEvent *e)
 {
-    fireMouse(MouseUp, e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        fire(Click);
+    releaseWithClick(*this, e, afterDoubleClick_);
+    e->accept();
+}
+void Image::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    doubleClick(*this, e, afterDoubleClick_);
     e->accept();
 }
 

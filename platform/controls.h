@@ -18,7 +18,19 @@
 //  - selecting a list or combo entry from code runs its Click;
 //  - CommandButton::click() runs the handler at once, even when disabled;
 //  - Label, Image and Shape take their own mouse events, so a right click on
-//    them never reaches the page's surface (no contents popup there).
+//    them never reaches the page's surface (no contents popup there);
+//  - a double click gives Click then DblClick (no second Click), and the mouse
+//    events of a page, a frame and a picture box come in its own scale;
+//  - GotFocus / LostFocus run only when the focus moves from one control of
+//    the program's pages to another: a message box, a menu or another
+//    program taking the focus and giving it back raises neither;
+//  - an option button chosen with the mouse runs Click, then MouseUp; chosen
+//    with the keyboard, only Click;
+//  - a scroll bar runs Change for an arrow or trough click, a key step, the
+//    release of a dragged thumb and a new Value from code; Scroll while the
+//    thumb is dragged;
+//  - a drop-down list runs Click for every pick of the user (the entry shown
+//    included) and every ListIndex set from code; showEntry() shows quietly.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +48,7 @@
 #include <vector>
 
 class QLineEdit;
+class QMovie;
 class QPlainTextEdit;
 class QSvgRenderer;
 class QMenu;
@@ -46,6 +59,8 @@ namespace rf {
 constexpr int kTwipsPerPixel = 15;
 inline int toPx(double twips) { return int(twips >= 0 ? (twips + 7) / 15 : (twips - 7) / 15); }
 inline int toTw(int px) { return px * kTwipsPerPixel; }
+// A layout coordinate given in pixels of the design screen, as twips.
+constexpr double px(double pixels) { return pixels * kTwipsPerPixel; }
 
 // A colour written the classic way, 0x00BBGGRR.
 QColor bgr(unsigned value);
@@ -54,12 +69,18 @@ QColor bgr(unsigned value);
 // layouts; `points` and `bold` as the design gives them.
 QFont pageFont(double points = 8.25, bool bold = false, bool italic = false, bool underline = false);
 
+// The file of a picture named by the pages: under pictures/ in the program's
+// folder, or a path from the program's folder; any letter case. Empty when
+// there is none.
+QString picturePath(const QString &fileName);
+
 enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
 using MouseHandler = std::function<void(int button, int shift, double xTw, double yTw)>;
 
 // Common part of every control: name, array index, twips geometry, events.
 class Control {
 public:
+    Control();
     virtual ~Control() = default;
     QString name;          // "Text1"
     int index = -1;        // index in a control array, -1 when not in one
@@ -104,6 +125,20 @@ class Line;
 class Shape;
 
 // Lines and shapes are drawn on their container beneath its controls.
+//
+// The container also keeps what the classic graphics methods draw on it:
+// Cls, PSet, Line, Circle and Print, in the container's scale (twips, or the
+// user scale set with scale()). The drawing is kept, so it stays when the
+// window is covered and uncovered, until cls(). A coordinate that is not a
+// number or lies beyond single precision is an overflow (ArithmeticFault),
+// as on the classic toolkit; what was drawn before it stays.
+//
+//     pic->scale(0, 10, 2 * pi, -10);      // Scale (0,10)-(2π,-10)
+//     pic->drawWidth = 2;
+//     pic->pset(w, r, rf::bgr(0xFF0000));  // PSet (w, r), RGB(0,0,255)
+//     pic->line(0, i, 0.1, i);             // CurrentX/Y end at (0.1, i)
+//     pic->currentY += 1.5;
+//     pic->print(QStringLiteral("5"));     // at CurrentX/Y, then next line
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -111,27 +146,62 @@ public:
     std::vector<Shape *> shapes;
     void paintGraphics(QPainter &p);
 
-    // Retained drawing (the classic Cls / Line / Circle / Print methods).
-    // Coordinates are in the container's scale (twips unless setScale).
+    // The user scale: (x1, y1) is the top-left corner, (x2, y2) the
+    // bottom-right one (Scale (x1,y1)-(x2,y2)); scaleTwips() goes back to
+    // twips (Scale with no arguments). Drawing already made stays where it is.
+    void scale(double x1, double y1, double x2, double y2);
+    void scaleTwips();
+    double scaleLeft() const;
+    double scaleTop() const;
+    double scaleWidth() const;                 // negative when x grows leftwards
+    double scaleHeight() const;                // negative when y grows upwards
+
+    double currentX = 0, currentY = 0;         // CurrentX / CurrentY
+    int drawWidth = 1;                         // DrawWidth, in pixels
+
+    // Without a colour the container's foreground colour draws.
+    void pset(double x, double y);
+    void pset(double x, double y, const QColor &c);
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, const QColor &c);
+    void lineTo(double x2, double y2);         // Line -(x2, y2): from CurrentX/Y
+    void lineTo(double x2, double y2, const QColor &c);
+    void box(double x1, double y1, double x2, double y2, const QColor &c, bool filled = false);   // Line ..., B / BF
+    void circle(double x, double y, double r); // radius in horizontal units
+    void circle(double x, double y, double r, const QColor &c);
+    // Writes the text with its top-left corner at CurrentX/CurrentY in the
+    // container's font and foreground colour, then moves to the next line:
+    // CurrentX back to the left edge, CurrentY one text line lower.
+    void print(const QString &text);
+    double textWidth(const QString &text) const;    // in the scale's units
+    double textHeight(const QString &text = QStringLiteral("0")) const;
+    // Erases the drawing and puts CurrentX/CurrentY at 0; the scale stays.
     void cls();
+
+    // Older forms, kept for the pages that use them.
     void drawLine(double x1, double y1, double x2, double y2, const QColor &c = Qt::black, int widthPx = 1);
     void drawBox(double x1, double y1, double x2, double y2, const QColor &c = Qt::black, bool filled = false);
     void drawCircle(double x, double y, double r, const QColor &c = Qt::black);
     void printText(double x, double y, const QString &text, const QFont &font, const QColor &c = Qt::black);
-    void setScale(double x1, double y1, double x2, double y2);   // user scale, like Scale (x1,y1)-(x2,y2)
-    void resetScale();
+    void setScale(double x1, double y1, double x2, double y2) { scale(x1, y1, x2, y2); }
+    void resetScale() { scaleTwips(); }
+
+    // Between the scale and the widget's pixels.
     QPointF toPixels(double x, double y) const;
+    QPointF fromPixels(QPointF px) const;
     virtual QWidget *canvasWidget() = 0;
 
 private:
     struct Op {
-        enum Kind { LineOp, BoxOp, FilledBoxOp, CircleOp, TextOp } kind;
-        double a, b, c, d;
+        enum Kind { LineOp, BoxOp, FilledBoxOp, CircleOp, PointOp, TextOp } kind;
+        QPointF a, b;          // pixels; b.x() is the radius of a circle
         QColor color;
         int width;
         QString text;
         QFont font;
     };
+    void record(Op op);
+    QColor foreground();
     std::vector<Op> ops_;
     bool scaled_ = false;
     double sx1_ = 0, sy1_ = 0, sx2_ = 1, sy2_ = 1;
@@ -141,14 +211,25 @@ private:
 class Surface final : public QWidget, public Canvas {
 public:
     explicit Surface(QWidget *parent = nullptr);
+    ~Surface() override;
     QWidget *canvasWidget() override { return this; }
     MouseHandler MouseDown, MouseUp;
     std::function<void(QPoint globalPos)> onRightRelease;   // contents popup
+
+    // The page's background picture, at its natural size from the top-left
+    // corner, beneath everything else. False (and no picture) when the file
+    // is missing or no picture; an empty path clears it.
+    bool setBackgroundPicture(const QString &path);
+    bool hasBackgroundPicture() const { return background_ != nullptr || backgroundSvg_ != nullptr; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+
+private:
+    QPixmap *background_ = nullptr;
+    QSvgRenderer *backgroundSvg_ = nullptr;
 };
 
 class Frame final : public QGroupBox, public Control, public Canvas {
@@ -165,6 +246,10 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+    void mouseDoubleClickEvent(QMouseEvent *) override;
+
+private:
+    bool afterDoubleClick_ = false;
 };
 
 class PictureBox final : public QWidget, public Control, public Canvas {
@@ -176,15 +261,23 @@ public:
     // at its natural size from the top-left (AutoRedraw picture).
     void setPicture(const QString &fileName);
     void setBorder(bool b) { border_ = b; update(); }
+    // A picture box takes the focus (a click, Tab) and has GotFocus and
+    // LostFocus; setTabStop(false) keeps it out of the Tab order.
+    void setTabStop(bool t) { setFocusPolicy(t ? Qt::StrongFocus : Qt::ClickFocus); }
+    // MouseDown, MouseUp and MouseMove (also with no button held) come with
+    // coordinates in the box's scale. The graphics methods are the Canvas's.
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+    void mouseDoubleClickEvent(QMouseEvent *) override;
+    void mouseMoveEvent(QMouseEvent *) override;
 
 private:
     QString picture_;
     bool border_ = true;
+    bool afterDoubleClick_ = false;
 };
 
 // ---- simple controls -------------------------------------------------------
@@ -205,6 +298,9 @@ protected:
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
     void mouseDoubleClickEvent(QMouseEvent *) override;
+
+private:
+    bool afterDoubleClick_ = false;
 };
 
 class TextBox final : public QWidget, public Control {
@@ -266,6 +362,12 @@ public:
     void setValue(bool v);
     QString caption() const { return text(); }
     void setCaption(const QString &c) { setText(c); }
+
+protected:
+    // A click anywhere on the button chooses it.
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void mousePressEvent(QMouseEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
 };
 
 class CheckBox final : public QCheckBox, public Control {
@@ -302,11 +404,21 @@ public:
     void clear() { QComboBox::clear(); }
     int listCount() const { return count(); }
     int listIndex() const { return currentIndex(); }
+    // Runs Click for an entry (also the one already shown); -1 shows none.
     void setListIndex(int i);
+    // Shows an entry without running Click (-1: none).
+    void showEntry(int i);
     QString list(int i) const { return itemText(i); }
     QString text() const;
+    // A drop-down combo takes the text (runs Change when it differs); a
+    // drop-down list shows the entry of that text quietly.
     void setText(const QString &t);
+    // Click: the user picked an entry (also the one shown) or code set
+    // ListIndex. Change: the text of a drop-down combo was typed or set.
     std::function<void()> Change;
+
+private:
+    int shownIndex_ = -1;   // tells a pick's text change from typing
 };
 
 class ScrollBar final : public QScrollBar, public Control {
@@ -314,12 +426,21 @@ public:
     ScrollBar(QWidget *parent, Qt::Orientation o);
     QWidget *widget() override { return this; }
     int value() const { return QScrollBar::value(); }
+    // Runs Change once when the position moves (kept within Min..Max, as
+    // setting Min or Max moves it too); nothing when it stays.
     void setValue(int v) { QScrollBar::setValue(v); }
     void setMin(int v) { setMinimum(v); }
     void setMax(int v) { setMaximum(v); }
     void setSmallChange(int v) { setSingleStep(v); }
     void setLargeChange(int v) { setPageStep(v); }
+    void setTabStop(bool t) { setFocusPolicy(t ? Qt::StrongFocus : Qt::ClickFocus); }
+    // Change: an arrow or trough click, a key step, the release of a dragged
+    // thumb that moved, a new Value from code. Scroll: each move of the
+    // thumb while it is dragged (Value is already the new position).
     std::function<void()> Change, Scroll;
+
+private:
+    int dragStart_ = 0;
 };
 
 class Image final : public QWidget, public Control {
@@ -333,17 +454,25 @@ public:
     bool loadFile(const QString &path);
     void setStretch(bool s) { stretch_ = s; update(); }
     void setBorder(bool b) { border_ = b; update(); }
+    // An animated picture (a GIF, or an SVG animated with the SVG Tiny
+    // animateColor / animateTransform) plays on its own from the moment it
+    // is loaded, over and over.
+    bool animated() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+    void mouseDoubleClickEvent(QMouseEvent *) override;
 
 private:
+    void clearPicture();
     QString picture_;
     QPixmap *pixmap_ = nullptr;
     QSvgRenderer *svg_ = nullptr;
+    QMovie *movie_ = nullptr;
     bool stretch_ = true, border_ = false;
+    bool afterDoubleClick_ = false;
 };
 
 // Line and Shape draw on their container (Canvas) and take no input.

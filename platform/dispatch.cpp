@@ -3,7 +3,6 @@
 #include "platform/messages.h"
 #include "platform/numbers.h"
 
-#include <cfenv>
 #include <QString>
 #include <stdexcept>
 #include <vector>
@@ -18,12 +17,32 @@ namespace {
 constexpr int kWatched = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 int g_depth = 0;
 bool g_pending = false;   // a nested handler faulted
+ToolkitCall *g_innermostCall = nullptr;
 
 void reportFault() { msgBox(QString::fromUtf8(kFaultText), Information, QString::fromUtf8(kFaultTitle)); }
 } // namespace
 
 bool inHandler() { return g_depth > 0; }
 
+// ---- the toolkit's flags -----------------------------------------------------------
+ToolkitCall::ToolkitCall() : outer_(g_innermostCall)
+{
+    std::fegetexceptflag(&saved_, FE_ALL_EXCEPT);
+    g_innermostCall = this;
+}
+
+ToolkitCall::~ToolkitCall()
+{
+    g_innermostCall = outer_;
+    std::fesetexceptflag(&saved_, FE_ALL_EXCEPT);
+    if (carried_) {
+        std::feraiseexcept(carried_);
+        if (outer_)
+            outer_->carried_ |= carried_;
+    }
+}
+
+// ---- handlers ----------------------------------------------------------------------
 void dispatch(const std::function<void()> &handler)
 {
     if (!handler)
@@ -32,13 +51,29 @@ void dispatch(const std::function<void()> &handler)
         // Called from a running handler (directly or through a control's
         // event). Its fault is reported once, when the outer handler returns;
         // the exception is not carried through the toolkit's own frames.
+        // What its arithmetic raised stays raised for the outer handler, also
+        // when the toolkit delivered the event inside a ToolkitCall.
+        std::fexcept_t found;
+        std::fegetexceptflag(&found, FE_ALL_EXCEPT);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        ++g_depth;
         try {
             handler();
         } catch (const std::exception &) {
             g_pending = true;
         }
+        --g_depth;
+        const int raised = std::fetestexcept(kWatched);
+        std::fesetexceptflag(&found, FE_ALL_EXCEPT);
+        if (raised) {
+            std::feraiseexcept(raised);
+            if (g_innermostCall)
+                g_innermostCall->carried_ |= raised;
+        }
         return;
     }
+    // One user action: its messages, the fault message included, show once.
+    MessageAction action;
     std::feclearexcept(FE_ALL_EXCEPT);
     ++g_depth;
     g_pending = false;
@@ -58,20 +93,27 @@ void dispatch(const std::function<void()> &handler)
 }
 
 // A modal box runs a nested event loop: handlers that run there (a timer
-// tick, a repaint) start afresh, and the running handler's state is restored
-// when the box closes.
+// tick, a repaint) start afresh, each its own action, and the running
+// handler's state is restored when the box closes.
 namespace {
-struct Saved { int depth; bool pending; std::fexcept_t flags; };
+struct Saved {
+    int depth;
+    bool pending;
+    std::fexcept_t flags;
+    ToolkitCall *innermostCall;
+};
 std::vector<Saved> g_saved;
 } // namespace
 
-ModalScope::ModalScope()
+ModalScope::ModalScope() : action_(MessageAction::current_)
 {
-    Saved s{g_depth, g_pending, {}};
+    Saved s{g_depth, g_pending, {}, g_innermostCall};
     std::fegetexceptflag(&s.flags, FE_ALL_EXCEPT);
     g_saved.push_back(s);
     g_depth = 0;
     g_pending = false;
+    g_innermostCall = nullptr;
+    MessageAction::current_ = nullptr;
 }
 
 ModalScope::~ModalScope()
@@ -80,6 +122,8 @@ ModalScope::~ModalScope()
     g_saved.pop_back();
     g_depth = s.depth;
     g_pending = s.pending;
+    g_innermostCall = s.innermostCall;
+    MessageAction::current_ = action_;
     std::fesetexceptflag(&s.flags, FE_ALL_EXCEPT);
 }
 

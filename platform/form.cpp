@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/dispatch.h"
+#include "platform/system.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,8 +31,15 @@ Form::~Form()
         delete m;
 }
 
+void Form::setVisible(bool visible)
+{
+    ToolkitCall call;
+    QMainWindow::setVisible(visible);
+}
+
 void Form::setClientSize(double w, double h)
 {
+    ToolkitCall call;
     clientW_ = w;
     clientH_ = h;
     const int mb = menuBar() && !menus_.empty() ? menuBar()->sizeHint().height() : 0;
@@ -47,9 +55,28 @@ void Form::setBackColor(const QColor &c)
 
 QColor Form::backColor() const { return surface_->palette().color(QPalette::Window); }
 
+void Form::setPicture(const QString &fileName)
+{
+    surface_->setBackgroundPicture(picturePath(fileName));
+}
+
+bool Form::loadPicture(const QString &path)
+{
+    const QString found = path.isEmpty() ? QString() : findFileCaseInsensitive(path);
+    if (found.isEmpty()) {
+        surface_->setBackgroundPicture(QString());
+        return path.isEmpty();
+    }
+    return surface_->setBackgroundPicture(found);
+}
+
 double Form::leftTw() const { return toTw(frameGeometry().x()); }
 double Form::topTw() const { return toTw(frameGeometry().y()); }
-void Form::moveTw(double left, double top) { move(toPx(left), toPx(top)); }
+void Form::moveTw(double left, double top)
+{
+    ToolkitCall call;
+    move(toPx(left), toPx(top));
+}
 double Form::outerWidthTw() const
 {
     const int extra = frameGeometry().width() - geometry().width();

@@ -27,6 +27,13 @@ public:
     double clientHeightTw() const { return clientH_; }
     void setBackColor(const QColor &c);
     QColor backColor() const;
+    // The page's background picture, at its natural size from the top-left
+    // corner of the client area, behind every control and drawing.
+    // setPicture: a picture of the program (pictures/, as Image takes it);
+    // loadPicture: a file by path; false, with no picture and no message,
+    // when it is missing or no picture. An empty name clears it.
+    void setPicture(const QString &fileName);
+    bool loadPicture(const QString &path);
 
     // Window position in twips (outer frame), for centring.
     double leftTw() const;
@@ -87,6 +94,11 @@ public:
 
     void setBorderFixed(bool fixed) { borderFixed_ = fixed; }
     bool borderFixed() const { return borderFixed_; }
+
+    // Every show and hide of the window, whoever asks for it (show(),
+    // showMaximized(), hide(), close()), is a ToolkitCall: creating and
+    // mapping the native window is window-system work.
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent *) override;

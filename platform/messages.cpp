@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <vector>
+
 namespace rf {
 
 MsgIcon MessageRequest::icon() const
@@ -92,10 +94,50 @@ MessageService &messageService()
 
 void setMessageService(MessageService *service) { g_service = service; }
 
+struct MessageAction::Memo {
+    struct Shown {
+        MsgIcon icon;
+        QString title, text;
+        MsgResult answer;
+    };
+    std::vector<Shown> shown;
+};
+
+MessageAction::Memo *MessageAction::current_ = nullptr;
+
+MessageAction::MessageAction()
+{
+    if (!current_)
+        current_ = own_ = new Memo;
+}
+
+MessageAction::~MessageAction()
+{
+    if (own_) {
+        if (current_ == own_)
+            current_ = nullptr;
+        delete own_;
+    }
+}
+
 MsgResult msgBox(const QString &text, int style, const QString &title)
 {
-    ModalScope scope;
-    return messageService().show(MessageRequest{text, title, style});
+    const MessageRequest request{text, title, style};
+    // The memo of the action that is open when the box is asked for: the
+    // box's own event loop runs outside it.
+    MessageAction::Memo *action = MessageAction::current_;
+    if (action)
+        for (const auto &m : action->shown)
+            if (m.icon == request.icon() && m.title == title && m.text == text)
+                return m.answer;
+    MsgResult answer;
+    {
+        ModalScope scope;
+        answer = messageService().show(request);
+    }
+    if (action)
+        action->shown.push_back({request.icon(), title, text, answer});
+    return answer;
 }
 
 } // namespace rf

@@ -43,20 +43,47 @@ public:
     virtual MsgResult show(const MessageRequest &request) = 0;
 };
 
-// Shows a modal message box and returns the button pressed.
+// Shows a modal message box and returns the button pressed. Within one user
+// action a message is shown once: see MessageAction.
 MsgResult msgBox(const QString &text, int style = OKOnly, const QString &title = QString());
+
+// One user action: one dispatched event with everything it sets off (clicks
+// raised by code, loads, activations, settings read and written). While it
+// lasts, a message with the same icon, title and text as one already shown
+// in it is not shown again: msgBox returns the answer the first one got.
+// Different messages all show. The dispatcher opens one around every
+// outermost handler; outside an action every message shows.
+class MessageAction {
+public:
+    MessageAction();    // opens an action, or joins the one already open
+    ~MessageAction();
+    MessageAction(const MessageAction &) = delete;
+    MessageAction &operator=(const MessageAction &) = delete;
+
+private:
+    struct Memo;
+    Memo *own_ = nullptr;
+    friend struct ModalScope;
+    friend MsgResult msgBox(const QString &, int, const QString &);
+    static Memo *current_;
+};
 
 // Replaces the implementation (tests); nullptr restores the real one.
 void setMessageService(MessageService *service);
 MessageService &messageService();
 
-// Hooks run around every modal box: the handler dispatcher uses them so that
-// a box's nested event loop starts with a clean slate.
+// Hooks run around every modal box and dialog: a box's nested event loop
+// starts with a clean slate (no handler running, no action open, the
+// floating-point flags found kept for when the box closes), and the running
+// handler's state comes back when it closes.
 struct ModalScope {
     ModalScope();
     ~ModalScope();
     ModalScope(const ModalScope &) = delete;
     ModalScope &operator=(const ModalScope &) = delete;
+
+private:
+    MessageAction::Memo *action_;
 };
 
 } // namespace rf

@@ -3,7 +3,6 @@
 #include <cfenv>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,9 @@ bool isLeadingBlank(QChar c)
     return u == ' ' || u == '\t' || u == '\r' || u == '\n';
 }
 
-// Keeps the floating-point exception flags as they were: a number typed by
-// the user that overflows is clamped here, and must not make the handler
-// dispatcher believe a formula overflowed.
+// Keeps the floating-point exception flags as they were: reading a number
+// typed by the user raises none of its own (one too small reads as zero),
+// so the handler dispatcher sees only the flags of the page's formulas.
 class FlagsGuard {
 public:
     FlagsGuard() { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
@@ -321,13 +320,15 @@ double val(const QString &text)
     FlagsGuard keepFlags;
     const auto r = std::from_chars(number.data(), number.data() + number.size(), result);
     if (r.ec == std::errc::result_out_of_range || !std::isfinite(result)) {
-        // The classic runtime stops with an overflow here. We keep every
-        // input finite instead, so that no formula ever sees an infinity:
-        // too large reads as the largest double, too small as zero.
+        // A number too large for a double is an overflow: the reading stops
+        // the handler with the fault message, before anything is computed
+        // from it. A number too small for one reads as zero.
         const long long magnitude = firstInt != std::string::npos
                                         ? (long long)(intDigits.size() - firstInt) - 1 + exponent
                                         : -(long long)firstFrac - 1 + exponent;
-        result = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
+        if (magnitude > 0)
+            throw ArithmeticFault("number too large to read");
+        result = 0.0;
     } else if (r.ec != std::errc()) {
         result = 0.0;
     }

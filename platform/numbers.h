@@ -21,7 +21,9 @@ public:
 // Leading-number parse: leading blanks skipped, optional sign, digits with an
 // optional fraction (a point, or a comma followed by a digit), an exponent
 // only when digits follow it. Whatever cannot continue the number ends it.
-// Empty text or text that does not begin with a number reads 0.
+// Empty text or text that does not begin with a number reads 0. A number
+// too large for a double ("1e999") throws ArithmeticFault; one too small
+// reads 0.
 double val(const QString &text);
 
 // Numeric format mask: "0" digit always shown, "#" digit shown when

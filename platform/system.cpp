@@ -1,5 +1,8 @@
 #include "platform/system.h"
 
+#include "platform/dispatch.h"
+#include "platform/messages.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -40,6 +43,41 @@ QString programPath(const QString &relative)
     return QDir(programFolder()).filePath(rel);
 }
 
+namespace {
+// The entries of `dir` named `part` in any letter case, the exact spelling
+// first: a folder may hold both "pictures" and "Pictures".
+QStringList caseVariants(const QDir &dir, const QString &part)
+{
+    QStringList found;
+    if (QFileInfo::exists(dir.filePath(part)))
+        found << part;
+    if (part == QLatin1String(".") || part == QLatin1String(".."))
+        return found;
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &e : entries)
+        if (e != part && e.compare(part, Qt::CaseInsensitive) == 0)
+            found << e;
+    return found;
+}
+
+QString findBelow(const QDir &dir, const QStringList &parts, qsizetype i)
+{
+    const QString &part = parts[i];
+    const bool last = i + 1 == parts.size();
+    for (const QString &match : caseVariants(dir, part)) {
+        if (last)
+            return dir.filePath(match);
+        QDir sub(dir);
+        if (!sub.cd(match))
+            continue;
+        const QString found = findBelow(sub, parts, i + 1);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+} // namespace
+
 QString findFileCaseInsensitive(const QString &path, const QString &base)
 {
     QString p = path;
@@ -48,33 +86,12 @@ QString findFileCaseInsensitive(const QString &path, const QString &base)
         return {};
     if (QFileInfo::exists(p) && QFileInfo(p).isAbsolute())
         return p;
-    QDir dir(QFileInfo(p).isAbsolute() ? QStringLiteral("/") : (base.isEmpty() ? programFolder() : base));
-    const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString &part = parts[i];
-        if (part == QLatin1String("."))
-            continue;
-        QString match;
-        if (QFileInfo::exists(dir.filePath(part)))
-            match = part;
-        else {
-            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-            for (const QString &e : entries)
-                if (e.compare(part, Qt::CaseInsensitive) == 0) {
-                    match = e;
-                    break;
-                }
-        }
-        if (match.isEmpty())
-            return {};
-        if (i + 1 < parts.size()) {
-            if (!dir.cd(match))
-                return {};
-        } else {
-            return dir.filePath(match);
-        }
-    }
-    return {};
+    const QDir dir(QFileInfo(p).isAbsolute() ? QStringLiteral("/") : (base.isEmpty() ? programFolder() : base));
+    QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    parts.removeAll(QStringLiteral("."));
+    if (parts.isEmpty())
+        return {};
+    return findBelow(dir, parts, 0);
 }
 
 // ---- shell -----------------------------------------------------------------
@@ -83,6 +100,7 @@ class RealShell final : public ShellService {
 public:
     bool openDocument(const QString &pathOrUrl) override
     {
+        ToolkitCall call;
         QString p = pathOrUrl;
         if (p.contains(QLatin1String("://")))
             return QDesktopServices::openUrl(QUrl(p));
@@ -94,6 +112,7 @@ public:
 
     bool startProgram(const QString &name, const QString &arguments) override
     {
+        ToolkitCall call;
         // The Windows programs the pages start by name, and their local
         // counterparts, first found wins.
         static const std::map<QString, QStringList> counterparts = {
@@ -134,12 +153,15 @@ class RealDialogs final : public FileDialogService {
     }
 
 public:
+    // A dialog runs its own event loop, as a message box does.
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override
     {
+        ModalScope scope;
         return QFileDialog::getOpenFileName(parent, title, QString(), qtFilter(filter));
     }
     QString saveFile(QWidget *parent, const QString &title, const QString &filter) override
     {
+        ModalScope scope;
         return QFileDialog::getSaveFileName(parent, title, QString(), qtFilter(filter));
     }
 };
@@ -148,6 +170,7 @@ class RealPrinter final : public PrinterService {
 public:
     bool setLandscape() override
     {
+        ToolkitCall call;
         if (QPrinterInfo::defaultPrinter().isNull())
             return false;
         landscape_ = true;
@@ -155,6 +178,7 @@ public:
     }
     bool printWidget(QWidget *widget) override
     {
+        ToolkitCall call;   // rendering the window and the printer's own arithmetic
         if (!widget || QPrinterInfo::defaultPrinter().isNull())
             return false;
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
@@ -190,6 +214,17 @@ ShellService &shell()
     return g_shell ? *g_shell : real;
 }
 void setShellService(ShellService *s) { g_shell = s; }
+
+bool shellExecute(const QString &path)
+{
+    // A name with no folder, ending in .exe, that is not a file here is a
+    // program for the system's program search, as the shell treats it.
+    const bool bareProgram = !path.contains(QLatin1Char('/')) && !path.contains(QLatin1Char('\\')) &&
+                             path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+    if (bareProgram && findFileCaseInsensitive(path).isEmpty())
+        return shell().startProgram(path, QString());
+    return shell().openDocument(path);
+}
 
 FileDialogService &fileDialogs()
 {

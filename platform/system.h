@@ -37,6 +37,12 @@ public:
 ShellService &shell();
 void setShellService(ShellService *service);   // nullptr restores the real one
 
+// The system's "open" of a path, through shell(): a document or web address
+// opens with its associated program; a bare program name that is no file in
+// the program's folder ("Calc.exe") starts that program the way
+// startProgram() does. False when nothing could be opened or started.
+bool shellExecute(const QString &pathOrProgram);
+
 // ---- file dialogs ----------------------------------------------------------
 class FileDialogService {
 public:

@@ -4,8 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# xvfb, xauth and the X11 platform plugin: one test runs the program on a
+# virtual X11 display.
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-svg-dev libqt6svg6
-          libgtest-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation2)
+          libgtest-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
+          qt6-qpa-plugins xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -28,7 +28,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: snapshot PageName out.png [button ...]\n");
         return 2;
     }
-    QApplication app(argc, argv);
+    rf::Application app(argc, argv);
     rf::installApplicationDefaults();
     PrintedMessages messages;
     rf::setMessageService(&messages);

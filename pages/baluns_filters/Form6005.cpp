@@ -4,6 +4,7 @@
 #include "pages/baluns_filters/transformer_calc.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/quiet_step.h"
 #include "platform/system.h"
 
 namespace {
@@ -249,14 +250,26 @@ void Form6005::Command1_Click()
                    rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
         return;
     }
-    const transformer_calc::ChokeWinding w = transformer_calc::chokeWinding(f, pipeD_, cableD_, pitch_);
+    const transformer_calc::ChokeEquation e = transformer_calc::chokeEquation(f, pipeD_, cableD_, pitch_);
+    rf::requireSoundArithmetic();
+    // From the root on an overflow (a pipe wider than any real one) ends the
+    // computation without a message; the results stay as they were.
+    transformer_calc::ChokeWinding w{};
+    QString turns, coil, cable;
+    if (!rf::runQuietly([&] {
+            w = transformer_calc::chokeWinding(e, cableD_, pitch_);
+            turns = rf::fmt(w.turns, QStringLiteral("####0"));
+            coil = rf::fmt(w.coilLength, QStringLiteral("####0.0 cm"));
+            cable = rf::fmt(w.cableLength, QStringLiteral("####0.000 m"));
+        }))
+        return;
     freq_ = f;
     turns_ = w.turns;
     coilLength_ = w.coilLength;
     cableLength_ = w.cableLength;
-    u.Label1->setCaption(rf::fmt(w.turns, QStringLiteral("####0")));
-    u.Label5->setCaption(rf::fmt(w.coilLength, QStringLiteral("####0.0 cm")));
-    u.Label2->setCaption(rf::fmt(w.cableLength, QStringLiteral("####0.000 m")));
+    u.Label1->setCaption(turns);
+    u.Label5->setCaption(coil);
+    u.Label2->setCaption(cable);
 }
 
 void Form6005::Command2_Click()

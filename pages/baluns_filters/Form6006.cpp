@@ -1,5 +1,6 @@
 #include "pages/baluns_filters/Form6006.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/baluns_filters/balun_sketch.h"
 #include "pages/baluns_filters/coax_balun_calc.h"
@@ -9,8 +10,6 @@
 RF_REGISTER_PAGE(Form6006);
 
 namespace {
-void warn(const QString &text) { rf::msgBox(text, rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ ")); }
-
 const QColor kCable = rf::bgr(0x404040);
 
 rf::Label *drawingText(rf::Form &f, const char *name, double l, double t, double w, const QString &text)
@@ -110,11 +109,11 @@ void Form6006::Command1_Click()
     d = rf::val(u.Text2->text());
     vf = rf::val(u.Text3->text());
     if (!(Freq > 0))
-        return warn(QStringLiteral(" Δωστε συχνοτητα f > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα f > 0 "));
     if (!(d > 0))
-        return warn(QStringLiteral(" Δωστε την διαμετρο του στοιχειου του διπολου σε (mm) > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε την διαμετρο του στοιχειου του διπολου σε (mm) > 0 "));
     if (!(vf > 0) || vf > 1)
-        return warn(QStringLiteral(" Δωστε Δωστε τον συντελεστη βραχυνσης του RG  πχ 0.66 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε Δωστε τον συντελεστη βραχυνσης του RG  πχ 0.66 "));
 
     lambda = 29980 / Freq;
     x = (d / 10) / lambda;

@@ -1,5 +1,6 @@
 #include "pages/baluns_filters/Form6007b.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/baluns_filters/coax_balun_calc.h"
 #include "platform/messages.h"
@@ -10,8 +11,6 @@
 RF_REGISTER_PAGE(Form6007b);
 
 namespace {
-void warn(const QString &text) { rf::msgBox(text, rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ ")); }
-
 // A captioned input frame of "Δεδομένα" with its box and tool tip.
 rf::TextBox *input(rf::Form &f, rf::Frame *&frame, const QString &frameName, const QString &boxName, double left,
                    double top, const QString &caption, const QString &tip, rf::Frame *in)
@@ -132,19 +131,19 @@ void Form6007b::Command1_Click()
     eps1 = rf::val(u.Text5->text());
     eps2 = rf::val(u.Text6->text());
     if (!(f > 0))
-        return warn(QStringLiteral(" Δωστε συχνοτητα f > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα f > 0 "));
     if (!(d1 > 0))
-        return warn(QStringLiteral(" Δωστε εσωτερική διαμετρο d1 μαυρου μονωτικου καλωδιου σε  mm  "));
+        return rf::inputMessage(QStringLiteral(" Δωστε εσωτερική διαμετρο d1 μαυρου μονωτικου καλωδιου σε  mm  "));
     if (!(d2 > 0))
-        return warn(QStringLiteral(" Δωστε εξωτερική διαμετρο d2 μαυρου μονωτικου καλωδιου σε  mm  "));
+        return rf::inputMessage(QStringLiteral(" Δωστε εξωτερική διαμετρο d2 μαυρου μονωτικου καλωδιου σε  mm  "));
     if (!(d3 > 0))
-        return warn(QStringLiteral(" Δωστε εσωτερική διαμετρο d3 μεταλλικου σωληνα σε  mm  "));
+        return rf::inputMessage(QStringLiteral(" Δωστε εσωτερική διαμετρο d3 μεταλλικου σωληνα σε  mm  "));
     if (!(eps1 > 0))
-        return warn(QStringLiteral(" Δωστε διηλεκτρική σταθερα μαυρου μονωτικού καλωδιου συνηθως PVC ε1=3,5  > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε διηλεκτρική σταθερα μαυρου μονωτικού καλωδιου συνηθως PVC ε1=3,5  > 0 "));
     if (!(eps2 > 0))
-        return warn(QStringLiteral(" Δωστε διηλεκτρική σταθερα αέρα  ε2=1   "));
+        return rf::inputMessage(QStringLiteral(" Δωστε διηλεκτρική σταθερα αέρα  ε2=1   "));
     if (d1 >= d2 || d2 >= d3)
-        return warn(QStringLiteral(" Δωστε d1<d2<d3   "));
+        return rf::inputMessage(QStringLiteral(" Δωστε d1<d2<d3   "));
 
     lambda = 300 / f;
     quarter = lambda * 100 / 4;

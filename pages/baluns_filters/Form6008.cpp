@@ -1,5 +1,6 @@
 #include "pages/baluns_filters/Form6008.h"
 
+#include "app/input_check.h"
 #include "pages/baluns_filters/balun_sketch.h"
 #include "pages/baluns_filters/coax_balun_calc.h"
 #include "platform/messages.h"
@@ -8,8 +9,6 @@
 RF_REGISTER_PAGE(Form6008);
 
 namespace {
-void warn(const QString &text) { rf::msgBox(text, rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ ")); }
-
 const QColor kBraid = rf::bgr(0xC0C0C0);   // cable and conductors, grey
 const QColor kCup = rf::bgr(0x404040);
 
@@ -155,9 +154,9 @@ void Form6008::Command1_Click()
     f = rf::val(u.Text1->text());
     d = rf::val(u.Text2->text());
     if (!(f > 0))
-        return warn(QStringLiteral(" Δωστε συχνοτητα f > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα f > 0 "));
     if (!(d > 0))
-        return warn(QStringLiteral(" Δωστε διαμετρο RG213=10.287 mm και RG58=4.953 mm  "));
+        return rf::inputMessage(QStringLiteral(" Δωστε διαμετρο RG213=10.287 mm και RG58=4.953 mm  "));
     lambda = 300 / f;
     u.Label8->setCaption(rf::fmt(lambda, QStringLiteral("####0.000 m")));
     cupD = coax_balun::cupInnerDiameter(d);

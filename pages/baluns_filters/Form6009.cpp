@@ -35,8 +35,6 @@ void Form6009::build(rf::Form &f)
 
 void Form6009::Form_Load()
 {
-    // This page has no contents popup on the right button.
-    form().surface()->onRightRelease = nullptr;
     panelState_ = 1;
 }
 

@@ -103,7 +103,8 @@ void Form7002::Form_Load()
 }
 
 // The λ/4 step and then the λ/2 step, each reading and checking the inputs
-// itself; a bad frequency stops both and changes no label.
+// itself; a bad frequency or box width stops both and changes no label. A
+// box without width has no cross-section to scale.
 void Form7002::Command1_Click()
 {
     Ui &u = ui_;
@@ -111,7 +112,8 @@ void Form7002::Command1_Click()
     for (int i = 0; i < 2; ++i) {
         f = rf::val(u.Text1->text());
         A = rf::val(u.Text2->text());
-        if (!check.require(f > 0, QStringLiteral(" Δωστε συχνοτητα f > 0 ")))
+        if (!check.require(f > 0, QStringLiteral(" Δωστε συχνοτητα f > 0 ")) ||
+            !check.require(A > 0, QStringLiteral(" Δωστε πλατος κουτιου A(mm) > 0 ")))
             continue;
         const filters::BoxCavity c = i == 0 ? filters::quarterWaveBox(f, A) : filters::halfWaveBox(f, A);
         filters::requireSoundArithmetic();

@@ -6,7 +6,7 @@
 
 namespace {
 // The drawing is laid out in pixels; controls take twips.
-constexpr double T(double px) { return px * 15; }
+using rf::px;
 } // namespace
 
 // Side section of the cavity: a cylinder on its base plate, the inner
@@ -18,7 +18,7 @@ void Form7002b::buildDrawing(rf::Form &form)
     Ui &u = ui_;
     int shapes = 0;
     auto rect = [&](double l, double t, double w, double h, unsigned fill) {
-        rf::Shape *s = form.shape(QStringLiteral("Shape%1").arg(++shapes), T(l), T(t), T(w), T(h));
+        rf::Shape *s = form.shape(QStringLiteral("Shape%1").arg(++shapes), px(l), px(t), px(w), px(h));
         s->setFillColor(rf::bgr(fill));
         s->setFillStyle(0);
         return s;
@@ -38,33 +38,33 @@ void Form7002b::buildDrawing(rf::Form &form)
     filters::LineDrawer line(form);
     const QColor wire(0x8a, 0x4b, 0x0f), dim(0x1f, 0x3f, 0xbf);
     // Coupling conductors: from each socket in, then down to the base, beside the inner conductor.
-    line.polyline({{T(430), T(440)}, {T(486), T(440)}, {T(486), T(540)}}, wire, 2);
-    line.polyline({{T(590), T(440)}, {T(534), T(440)}, {T(534), T(540)}}, wire, 2);
+    line.polyline({{px(430), px(440)}, {px(486), px(440)}, {px(486), px(540)}}, wire, 2);
+    line.polyline({{px(590), px(440)}, {px(534), px(440)}, {px(534), px(540)}}, wire, 2);
     // Dimension lines on the right: inner height, inner conductor length, socket height.
     auto dimV = [&](double x, double y1, double y2) {
-        line.arrow(T(x), T((y1 + y2) / 2), T(x), T(y1), dim);
-        line.arrow(T(x), T((y1 + y2) / 2), T(x), T(y2), dim);
+        line.arrow(px(x), px((y1 + y2) / 2), px(x), px(y1), dim);
+        line.arrow(px(x), px((y1 + y2) / 2), px(x), px(y2), dim);
     };
-    line(T(600), T(140), T(708), T(140), dim);
-    line(T(640), T(540), T(708), T(540), dim);
+    line(px(600), px(140), px(708), px(140), dim);
+    line(px(640), px(540), px(708), px(540), dim);
     dimV(700, 140, 540);
-    line(T(524), T(184), T(808), T(184), dim)->setBorderStyle(2);
+    line(px(524), px(184), px(808), px(184), dim)->setBorderStyle(2);
     dimV(800, 184, 540);
     dimV(614, 448, 540);
     // Cylinder diameter below the base plate.
-    line(T(430), T(552), T(430), T(584), dim);
-    line(T(590), T(552), T(590), T(584), dim);
-    line.arrow(T(510), T(578), T(430), T(578), dim);
-    line.arrow(T(510), T(578), T(590), T(578), dim);
+    line(px(430), px(552), px(430), px(584), dim);
+    line(px(590), px(552), px(590), px(584), dim);
+    line.arrow(px(510), px(578), px(430), px(578), dim);
+    line.arrow(px(510), px(578), px(590), px(578), dim);
     // Arrows at the inner conductor's diameter, the coupling gap and the coupling wire.
-    line.arrow(T(466), T(300), T(496), T(300), dim);
-    line.arrow(T(554), T(300), T(524), T(300), dim);
-    line.arrow(T(380), T(500), T(486), T(500), dim);
-    line.arrow(T(380), T(390), T(458), T(438), dim);
-    line.arrow(T(640), T(160), T(538), T(163), dim);
+    line.arrow(px(466), px(300), px(496), px(300), dim);
+    line.arrow(px(554), px(300), px(524), px(300), dim);
+    line.arrow(px(380), px(500), px(486), px(500), dim);
+    line.arrow(px(380), px(390), px(458), px(438), dim);
+    line.arrow(px(640), px(160), px(538), px(163), dim);
 
     auto value = [&](const char *name, double l, double t, double w) {
-        rf::Label *v = form.label(QString::fromUtf8(name), T(l), T(t), T(w), T(18), QString());
+        rf::Label *v = form.label(QString::fromUtf8(name), px(l), px(t), px(w), px(18), QString());
         v->setForeColor(dim);
         v->setFontBold(true);
         return v;
@@ -81,8 +81,8 @@ void Form7002b::buildDrawing(rf::Form &form)
     u.Label7->setAlignment(rf::Label::RightJustify);
     u.Label8 = value("Label8", 644, 144, 90);
     u.Label11 = value("Label11", 644, 162, 110);
-    u.Label9 = form.label(QStringLiteral("Label9"), T(370), T(410), T(50), T(18), QStringLiteral("50Ω"));
-    u.Label10 = form.label(QStringLiteral("Label10"), T(600), T(410), T(50), T(18), QStringLiteral("50Ω"));
+    u.Label9 = form.label(QStringLiteral("Label9"), px(370), px(410), px(50), px(18), QStringLiteral("50Ω"));
+    u.Label10 = form.label(QStringLiteral("Label10"), px(600), px(410), px(50), px(18), QStringLiteral("50Ω"));
     u.Label9->setFontBold(true);
     u.Label10->setFontBold(true);
 }

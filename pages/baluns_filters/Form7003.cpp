@@ -4,7 +4,7 @@
 #include "platform/numbers.h"
 
 namespace {
-constexpr double T(double px) { return px * 15; }
+using rf::px;
 
 using filters::kMicroHenry2;
 using filters::kMicroHenry4;
@@ -22,28 +22,28 @@ void Form7003::build(rf::Form &form)
     Ui &u = ui_;
     // Band-pass response left of the picture: rising at f1, flat, falling at f2.
     filters::LineDrawer line(form);
-    line.sketch(T(24), T(20), T(80), T(84),
+    line.sketch(px(24), px(20), px(80), px(84),
                 {{0.02, 0.95}, {0.2, 0.9}, {0.3, 0.2}, {0.7, 0.2}, {0.8, 0.9}, {0.98, 0.95}});
     const char *marks[2] = {"f1", "f2"};
     for (int i = 0; i < 2; ++i) {
-        u.Label14[size_t(i)] = form.label(QStringLiteral("Label14"), T(24 + (0.3 + 0.4 * i) * 80 - 12), T(106), T(24),
-                                          T(16), QString::fromUtf8(marks[i]), nullptr, i);
+        u.Label14[size_t(i)] = form.label(QStringLiteral("Label14"), px(24 + (0.3 + 0.4 * i) * 80 - 12), px(106), px(24),
+                                          px(16), QString::fromUtf8(marks[i]), nullptr, i);
         u.Label14[size_t(i)]->setAlignment(rf::Label::Center);
     }
 
-    u.Image1 = form.image(QStringLiteral("Image1"), T(118), T(4), T(890), T(440), QStringLiteral("Form7003_Image1.svg"));
+    u.Image1 = form.image(QStringLiteral("Image1"), px(118), px(4), px(890), px(440), QStringLiteral("Form7003_Image1.svg"));
     // The number 1 on the sketch and in the constant-k cell it belongs to.
     for (int i = 0; i < 2; ++i) {
-        rf::Label *n = form.label(QStringLiteral("Label13"), i == 0 ? T(4) : T(132), i == 0 ? T(6) : T(26), T(16),
-                                  T(16), QStringLiteral("1"), nullptr, i);
+        rf::Label *n = form.label(QStringLiteral("Label13"), i == 0 ? px(4) : px(132), i == 0 ? px(6) : px(26), px(16),
+                                  px(16), QStringLiteral("1"), nullptr, i);
         n->setFontBold(true);
         n->setForeColor(rf::bgr(0x0000C0));
         u.Label13[size_t(i)] = n;
     }
     const QColor grey = rf::bgr(0x808080);
-    line(T(563), T(24), T(563), T(444), grey);
-    line(T(118), T(270), T(1008), T(270), grey);
-    line.polyline({{T(114), T(2)}, {T(1010), T(2)}, {T(1010), T(446)}, {T(114), T(446)}, {T(114), T(2)}}, grey);
+    line(px(563), px(24), px(563), px(444), grey);
+    line(px(118), px(270), px(1008), px(270), grey);
+    line.polyline({{px(114), px(2)}, {px(1010), px(2)}, {px(1010), px(446)}, {px(114), px(446)}, {px(114), px(2)}}, grey);
 
     // The result frames, cell by cell.
     const struct {
@@ -60,7 +60,7 @@ void Form7003::build(rf::Form &form)
         const auto &r = results[k];
         const QString frameName = QStringLiteral("Frame%1").arg(k + 2);
         filters::resultFrame(form, frameName, QString::fromUtf8(r.caption), QStringLiteral("Label%1").arg(r.label),
-                             T(r.x), T(r.y), T(r.width), T(44));
+                             px(r.x), px(r.y), px(r.width), px(44));
         u.resultFrames[size_t(k)] = form.find<rf::Frame>(frameName);
     }
     auto value = [&](int n) { return form.find<rf::Label>(QStringLiteral("Label%1").arg(n)); };
@@ -84,14 +84,14 @@ void Form7003::build(rf::Form &form)
         coil->setCursor(Qt::PointingHandCursor);
 
     // Inputs in one row at the foot of the page.
-    u.Frame1 = form.frame(QStringLiteral("Frame1"), T(4), T(456), T(790), T(60));
+    u.Frame1 = form.frame(QStringLiteral("Frame1"), px(4), px(456), px(790), px(60));
     auto caption = [&](const char *name, const char *text, double x, double w) {
-        rf::Label *l = form.label(QString::fromUtf8(name), T(x), T(24), T(w), T(18), QString::fromUtf8(text), u.Frame1);
+        rf::Label *l = form.label(QString::fromUtf8(name), px(x), px(24), px(w), px(18), QString::fromUtf8(text), u.Frame1);
         l->setAlignment(rf::Label::RightJustify);
         return l;
     };
     auto box = [&](const char *name, double x) {
-        return form.textBox(QString::fromUtf8(name), T(x), T(20), T(56), T(23), QString::fromUtf8(name), u.Frame1);
+        return form.textBox(QString::fromUtf8(name), px(x), px(20), px(56), px(23), QString::fromUtf8(name), u.Frame1);
     };
     u.Label1 = caption("Label1", "Συχνοτητα αποκοπης f1(ΜΗΖ)=", 4, 172);
     u.Text1 = box("Text1", 180);
@@ -100,8 +100,8 @@ void Form7003::build(rf::Form &form)
     u.Text2 = box("Text2", 430);
     u.Label3 = caption("Label3", "Αντισταση Πηγης=Φορτου= R(Ω)=", 490, 236);
     u.Text3 = box("Text3", 730);
-    u.Command1 = form.button(QStringLiteral("Command1"), T(800), T(462), T(102), T(34), QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"));
-    u.Command2 = form.button(QStringLiteral("Command2"), T(906), T(462), T(102), T(34), QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
+    u.Command1 = form.button(QStringLiteral("Command1"), px(800), px(462), px(102), px(34), QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"));
+    u.Command2 = form.button(QStringLiteral("Command2"), px(906), px(462), px(102), px(34), QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
 
     u.Command1->Click = [this] { Command1_Click(); };
     u.Command2->Click = [this] { Command2_Click(); };

@@ -4,7 +4,7 @@
 #include "platform/numbers.h"
 
 namespace {
-constexpr double T(double px) { return px * 15; }
+using rf::px;
 
 using filters::kMicroHenry4;
 using filters::kPicoFarad4;
@@ -31,15 +31,15 @@ void Form7004::buildSketches(rf::Form &f)
     } marks[6] = {{0, "fc", 0.52}, {1, "fc", 0.5}, {2, "fc", 0.42}, {2, "foo", 0.68}, {3, "foo", 0.3}, {3, "fc", 0.6}};
     for (int i = 0; i < 4; ++i) {
         const double top = 6 + i * 134;
-        line.sketch(T(24), T(top + 14), T(80), T(84), shapes[i]);
-        rf::Label *n = f.label(QStringLiteral("Label24"), T(4), T(top), T(18), T(18), QString::number(i + 1), nullptr, i);
+        line.sketch(px(24), px(top + 14), px(80), px(84), shapes[i]);
+        rf::Label *n = f.label(QStringLiteral("Label24"), px(4), px(top), px(18), px(18), QString::number(i + 1), nullptr, i);
         n->setFontBold(true);
         n->setForeColor(rf::bgr(0x0000C0));
         u.Label24[size_t(i)] = n;
     }
     for (int k = 0; k < 6; ++k) {
         const double top = 6 + marks[k].sketch * 134 + 100;
-        rf::Label *mark = f.label(QStringLiteral("Label25"), T(24 + marks[k].x * 80 - 12), T(top), T(24), T(16),
+        rf::Label *mark = f.label(QStringLiteral("Label25"), px(24 + marks[k].x * 80 - 12), px(top), px(24), px(16),
                                   QString::fromUtf8(marks[k].text), nullptr, k);
         mark->setAlignment(rf::Label::Center);
         u.Label25[size_t(k)] = mark;
@@ -55,14 +55,14 @@ void Form7004::build(rf::Form &f)
 
     Ui &u = ui_;
     buildSketches(f);
-    u.Image1 = f.image(QStringLiteral("Image1"), T(118), T(4), T(890), T(536), QStringLiteral("Form7004_Image1.svg"));
+    u.Image1 = f.image(QStringLiteral("Image1"), px(118), px(4), px(890), px(536), QStringLiteral("Form7004_Image1.svg"));
     // The six cells of the picture.
     filters::LineDrawer line(f);
     const QColor grey = rf::bgr(0x808080);
-    line(T(118 + 890.0 / 3), T(4), T(118 + 890.0 / 3), T(540), grey);
-    line(T(118 + 2 * 890.0 / 3), T(4), T(118 + 2 * 890.0 / 3), T(540), grey);
-    line(T(118), T(271), T(1008), T(271), grey);
-    line.polyline({{T(114), T(2)}, {T(1010), T(2)}, {T(1010), T(542)}, {T(114), T(542)}, {T(114), T(2)}}, grey);
+    line(px(118 + 890.0 / 3), px(4), px(118 + 890.0 / 3), px(540), grey);
+    line(px(118 + 2 * 890.0 / 3), px(4), px(118 + 2 * 890.0 / 3), px(540), grey);
+    line(px(118), px(271), px(1008), px(271), grey);
+    line.polyline({{px(114), px(2)}, {px(1010), px(2)}, {px(1010), px(542)}, {px(114), px(542)}, {px(114), px(2)}}, grey);
 
     // The result frames under each row: constant-k, m-derived, end sections.
     const struct {
@@ -78,7 +78,7 @@ void Form7004::build(rf::Form &f)
         const auto &s = slots[k % 10];
         const double top = k < 10 ? 226 : 496;
         *labels[k] = filters::resultFrame(f, QStringLiteral("Frame%1").arg(k + 2), QString::fromUtf8(s.caption),
-                                          QStringLiteral("Label%1").arg(k + 3), T(s.x), T(top), T(s.width), T(44));
+                                          QStringLiteral("Label%1").arg(k + 3), px(s.x), px(top), px(s.width), px(44));
         u.resultFrames[size_t(k)] = f.find<rf::Frame>(QStringLiteral("Frame%1").arg(k + 2));
     }
     for (rf::Label *coil : {u.Label3, u.Label5, u.Label7, u.Label9, u.Label11, u.Label13, u.Label15, u.Label17,
@@ -86,20 +86,20 @@ void Form7004::build(rf::Form &f)
         coil->setCursor(Qt::PointingHandCursor);
 
     // Inputs at the foot of the page, each caption left of its box.
-    u.Frame1 = f.frame(QStringLiteral("Frame1"), T(4), T(550), T(720), T(60));
+    u.Frame1 = f.frame(QStringLiteral("Frame1"), px(4), px(550), px(720), px(60));
     auto input = [&](const char *captionName, const char *caption, const char *boxName, double x, double w,
                      rf::Label *&captionLabel, rf::TextBox *&box) {
-        captionLabel = f.label(QString::fromUtf8(captionName), T(x), T(24), T(w), T(18), QString::fromUtf8(caption),
+        captionLabel = f.label(QString::fromUtf8(captionName), px(x), px(24), px(w), px(18), QString::fromUtf8(caption),
                                u.Frame1);
         captionLabel->setAlignment(rf::Label::RightJustify);
-        box = f.textBox(QString::fromUtf8(boxName), T(x + w + 4), T(20), T(66), T(23), QString::fromUtf8(boxName),
+        box = f.textBox(QString::fromUtf8(boxName), px(x + w + 4), px(20), px(66), px(23), QString::fromUtf8(boxName),
                         u.Frame1);
     };
     input("Label1", "Συχνοτητα αποκοπης fc(ΜΗΖ)=", "Text1", 4, 176, u.Label1, u.Text1);
     input("Label2", "Αντισταση Πηγης=Φορτου= R(Ω)=", "Text2", 254, 184, u.Label2, u.Text2);
     input("Label23", "Συντελεστης m=", "Text3", 512, 130, u.Label23, u.Text3);
-    u.Command1 = f.button(QStringLiteral("Command1"), T(736), T(556), T(132), T(34), QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"));
-    u.Command2 = f.button(QStringLiteral("Command2"), T(876), T(556), T(132), T(34), QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
+    u.Command1 = f.button(QStringLiteral("Command1"), px(736), px(556), px(132), px(34), QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"));
+    u.Command2 = f.button(QStringLiteral("Command2"), px(876), px(556), px(132), px(34), QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
 
     u.Command1->Click = [this] { Command1_Click(); };
     u.Command2->Click = [this] { Command2_Click(); };

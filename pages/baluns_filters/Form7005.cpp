@@ -4,7 +4,7 @@
 #include "platform/numbers.h"
 
 namespace {
-constexpr double T(double px) { return px * 15; }
+using rf::px;
 } // namespace
 
 void Form7005::build(rf::Form &form)
@@ -17,16 +17,16 @@ void Form7005::build(rf::Form &form)
     Ui &u = ui_;
     // Band-stop response: flat below f1, down to nothing between, flat above f2.
     filters::LineDrawer line(form);
-    line.sketch(T(40), T(40), T(110), T(84),
+    line.sketch(px(40), px(40), px(110), px(84),
                 {{0.02, 0.2}, {0.3, 0.2}, {0.4, 0.95}, {0.6, 0.95}, {0.7, 0.2}, {0.98, 0.2}});
     const char *marks[2] = {"f1", "f2"};
     for (int i = 0; i < 2; ++i) {
-        u.Label8[size_t(i)] = form.label(QStringLiteral("Label8"), T(40 + (0.3 + 0.4 * i) * 110 - 12), T(126), T(24),
-                                         T(16), QString::fromUtf8(marks[i]), nullptr, i);
+        u.Label8[size_t(i)] = form.label(QStringLiteral("Label8"), px(40 + (0.3 + 0.4 * i) * 110 - 12), px(126), px(24),
+                                         px(16), QString::fromUtf8(marks[i]), nullptr, i);
         u.Label8[size_t(i)]->setAlignment(rf::Label::Center);
     }
 
-    u.Image1 = form.image(QStringLiteral("Image1"), T(200), T(20), T(560), T(150), QStringLiteral("Form7005_Image1.svg"));
+    u.Image1 = form.image(QStringLiteral("Image1"), px(200), px(20), px(560), px(150), QStringLiteral("Form7005_Image1.svg"));
 
     const struct {
         const char *caption;
@@ -36,27 +36,27 @@ void Form7005::build(rf::Form &form)
     for (int k = 0; k < 4; ++k) {
         const QString frameName = QStringLiteral("Frame%1").arg(k + 2);
         *labels[k] = filters::resultFrame(form, frameName, QString::fromUtf8(results[k].caption),
-                                          QStringLiteral("Label%1").arg(k + 4), T(results[k].x), T(190), T(132), T(44));
+                                          QStringLiteral("Label%1").arg(k + 4), px(results[k].x), px(190), px(132), px(44));
         u.resultFrames[size_t(k)] = form.find<rf::Frame>(frameName);
     }
     u.Label4->setCursor(Qt::PointingHandCursor);
     u.Label6->setCursor(Qt::PointingHandCursor);
 
     // Inputs one below the other in the lower middle of the page.
-    u.Frame1 = form.frame(QStringLiteral("Frame1"), T(214), T(256), T(546), T(116));
+    u.Frame1 = form.frame(QStringLiteral("Frame1"), px(214), px(256), px(546), px(116));
     auto input = [&](const char *captionName, const char *caption, const char *boxName, double top,
                      rf::Label *&captionLabel, rf::TextBox *&box) {
-        captionLabel = form.label(QString::fromUtf8(captionName), T(6), T(top + 4), T(380), T(18),
+        captionLabel = form.label(QString::fromUtf8(captionName), px(6), px(top + 4), px(380), px(18),
                                   QString::fromUtf8(caption), u.Frame1);
         captionLabel->setAlignment(rf::Label::RightJustify);
-        box = form.textBox(QString::fromUtf8(boxName), T(392), T(top), T(140), T(23), QString::fromUtf8(boxName),
+        box = form.textBox(QString::fromUtf8(boxName), px(392), px(top), px(140), px(23), QString::fromUtf8(boxName),
                            u.Frame1);
     };
     input("Label1", "Χαμηλωτερη συχνοτητα αποκοπης f1(MHZ)=", "Text1", 18, u.Label1, u.Text1);
     input("Label2", "Υψηλωτερη συχνοτητα αποκοπης f2(MHZ)=", "Text2", 50, u.Label2, u.Text2);
     input("Label3", "Αντισταση Φορτου=Αντισταση πηγης R(Ω)=", "Text3", 82, u.Label3, u.Text3);
-    u.Command1 = form.button(QStringLiteral("Command1"), T(340), T(384), T(140), T(34), QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"));
-    u.Command2 = form.button(QStringLiteral("Command2"), T(494), T(384), T(140), T(34), QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
+    u.Command1 = form.button(QStringLiteral("Command1"), px(340), px(384), px(140), px(34), QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"));
+    u.Command2 = form.button(QStringLiteral("Command2"), px(494), px(384), px(140), px(34), QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
 
     u.Command1->Click = [this] { Command1_Click(); };
     u.Command2->Click = [this] { Command2_Click(); };
@@ -75,7 +75,7 @@ void Form7005::Form_Load()
     ui_.Command1->click();
 }
 
-// The constant-k computation of the band sections, with its checks.
+// The constant-k band-stop ladder, with the checks of the band pages.
 void Form7005::Command1_Click()
 {
     Ui &u = ui_;
@@ -85,7 +85,7 @@ void Form7005::Command1_Click()
     filters::PressChecks check;
     if (!filters::checkBand(check, f1, f2, R))
         return;
-    const filters::BandK k = filters::bandK(f1, f2, R);
+    const filters::BandK k = filters::bandStopK(f1, f2, R);
     filters::requireSoundArithmetic();
     filters::showResults({{u.Label4, k.L1k, filters::kMicroHenry4},
                           {u.Label5, k.C1k, filters::kPicoFarad4},

@@ -1,7 +1,9 @@
 #pragma once
 // 7.6  Constant-k band-stop filter between the cut-off frequencies f1 < f2
 // for a terminating resistance R: the four values L1k, C1k, L2k, C2k of the
-// constant-k band sections. Both inductances are links into Form11.
+// constant-k band-stop ladder as its picture draws it (series arms
+// parallel-resonant, shunt arms series-resonant at √(f1·f2)). Both
+// inductances are links into Form11.
 
 #include "app/page.h"
 

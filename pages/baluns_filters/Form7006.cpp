@@ -3,7 +3,7 @@
 #include "pages/baluns_filters/filter_calc.h"
 
 namespace {
-constexpr double T(double px) { return px * 15; }
+using rf::px;
 } // namespace
 
 void Form7006::build(rf::Form &form)
@@ -34,7 +34,7 @@ void Form7006::build(rf::Form &form)
     }
 
     Ui &u = ui_;
-    const double l = T(4), t = T(4), w = T(1008), h = T(620);
+    const double l = px(4), t = px(4), w = px(1008), h = px(620);
     u.Frame1 = form.frame(QStringLiteral("Frame1"), l, t, w, h, QStringLiteral("1"));
     u.Frame2 = form.frame(QStringLiteral("Frame2"), l, t, w, h, QStringLiteral("2"));
     u.Frame3 = form.frame(QStringLiteral("Frame3"), l, t, w, h, QStringLiteral(" 3       "));
@@ -42,7 +42,7 @@ void Form7006::build(rf::Form &form)
     u.Frame5 = form.frame(QStringLiteral("Frame5"), l, t, w, h, QStringLiteral("5"));
     u.Frame6 = form.frame(QStringLiteral("Frame6"), l, t, w, h, QStringLiteral("6"));
     auto picture = [&](const char *name, double x, double y, double pw, double ph, const char *file, rf::Frame *in) {
-        return form.image(QString::fromUtf8(name), T(x), T(y), T(pw), T(ph), QString::fromUtf8(file), in);
+        return form.image(QString::fromUtf8(name), px(x), px(y), px(pw), px(ph), QString::fromUtf8(file), in);
     };
     u.Image1 = picture("Image1", 154, 60, 700, 270, "Form7006_Image1.svg", u.Frame1);
     u.Image2 = picture("Image2", 184, 60, 640, 260, "Form7006_Image2.svg", u.Frame2);

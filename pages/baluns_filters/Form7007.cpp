@@ -6,7 +6,7 @@
 #include "platform/system.h"
 
 namespace {
-constexpr double T(double px) { return px * 15; }
+using rf::px;
 } // namespace
 
 void Form7007::build(rf::Form &form)
@@ -28,23 +28,23 @@ void Form7007::build(rf::Form &form)
     rf::MenuItem *guide = form.menuCommand(QStringLiteral("mnuOdigeiesItem"), QStringLiteral("Οδηγιες"));
 
     Ui &u = ui_;
-    const double l = T(4), t = T(4), w = T(1008), h = T(584);
+    const double l = px(4), t = px(4), w = px(1008), h = px(584);
     u.Frame1 = form.frame(QStringLiteral("Frame1"), l, t, w, h, QStringLiteral("1.  Ηλεκτρικο διαγραμμα"));
     u.Frame2 = form.frame(QStringLiteral("Frame2"), l, t, w, h, QStringLiteral("2.  Κατασκευη"));
     u.Frame3 = form.frame(QStringLiteral("Frame3"), l, t, w, h,
                           QStringLiteral("3.  Διαφορες συνδεσμολογιες χρησεως Diplexer"));
     u.Frame4 = form.frame(QStringLiteral("Frame4"), l, t, w, h, QStringLiteral("4.  Τυπικη εγκατασταση Diolexer"));
-    u.Image1 = form.image(QStringLiteral("Image1"), T(194), T(22), T(620), T(270), QStringLiteral("Form7007_Image1.svg"),
+    u.Image1 = form.image(QStringLiteral("Image1"), px(194), px(22), px(620), px(270), QStringLiteral("Form7007_Image1.svg"),
                           u.Frame1);
-    u.Image2 = form.image(QStringLiteral("Image2"), T(194), T(60), T(620), T(360), QStringLiteral("Form7007_Image2.svg"),
+    u.Image2 = form.image(QStringLiteral("Image2"), px(194), px(60), px(620), px(360), QStringLiteral("Form7007_Image2.svg"),
                           u.Frame2);
-    u.Image3 = form.image(QStringLiteral("Image3"), T(54), T(60), T(900), T(440), QStringLiteral("Form7007_Image3.svg"),
+    u.Image3 = form.image(QStringLiteral("Image3"), px(54), px(60), px(900), px(440), QStringLiteral("Form7007_Image3.svg"),
                           u.Frame3);
-    u.Image4 = form.image(QStringLiteral("Image4"), T(154), T(60), T(700), T(440), QStringLiteral("Form7007_Image4.svg"),
+    u.Image4 = form.image(QStringLiteral("Image4"), px(154), px(60), px(700), px(440), QStringLiteral("Form7007_Image4.svg"),
                           u.Frame4);
 
     // Parts list under the circuit: heading, two columns, then the key.
-    u.Label1 = form.label(QStringLiteral("Label1"), T(60), T(304), T(300), T(20), QStringLiteral("ΥΛΙΚΑ"), u.Frame1);
+    u.Label1 = form.label(QStringLiteral("Label1"), px(60), px(304), px(300), px(20), QStringLiteral("ΥΛΙΚΑ"), u.Frame1);
     u.Label1->setFontBold(true);
     u.Label1->setFontSize(10);
     const char *const parts[12] = {"L1:  N=1 σπειρα,dπ=6mm,dσ=1mm εμαγιε",
@@ -65,19 +65,19 @@ void Form7007::build(rf::Form &form)
     for (int k = 0; k < 12; ++k) {
         const int row = k < 5 ? k : k - 5;
         const double x = k >= 5 && k < 10 ? 530 : 60, y = 332 + row * 24;
-        *labels[k] = form.label(QStringLiteral("Label%1").arg(k + 2), T(x), T(y), T(440), T(20),
+        *labels[k] = form.label(QStringLiteral("Label%1").arg(k + 2), px(x), px(y), px(440), px(20),
                                 QString::fromUtf8(parts[k]), u.Frame1);
     }
-    u.Label14 = form.label(QStringLiteral("Label14"), T(60), T(512), T(900), T(20),
+    u.Label14 = form.label(QStringLiteral("Label14"), px(60), px(512), px(900), px(20),
                            QStringLiteral("Οπου: Ν=σπειρες,dπ=εσωτ. διαμετρος πηνιου,dσ=διαμετρος συρματος"), u.Frame1);
     u.Label14->setForeColor(rf::bgr(0x800000));
 
-    u.Label15 = form.label(QStringLiteral("Label15"), T(4), T(596), T(640), T(40),
+    u.Label15 = form.label(QStringLiteral("Label15"), px(4), px(596), px(640), px(40),
                            QStringLiteral("Ευχαριστουμε τον ραδιοερασιτεχνη που δημοσιευσε τη σχεδιαση και τις "
                                           "φωτογραφιες της κατασκευης."));
     u.Label15->setWordWrap(true);
     u.Label15->setForeColor(rf::bgr(0x800000));
-    u.Command1 = form.button(QStringLiteral("Command1"), T(760), T(598), T(252), T(36),
+    u.Command1 = form.button(QStringLiteral("Command1"), px(760), px(598), px(252), px(36),
                              QStringLiteral("Μια διαφορετικη διαταξη"));
 
     item1->Click = [this] { mnuHlDiagrammaItem_Click(); };

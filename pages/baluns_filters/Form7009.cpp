@@ -13,9 +13,6 @@ void Form7009::build(rf::Form &f)
     ui_.Image1 = f.image(QStringLiteral("Image1"), 120, 120, 15000, 9000, QStringLiteral("Form7009_Image1.svg"));
 }
 
-// This page handles no mouse event: no contents popup on its surface.
-void Form7009::Form_Load() { form().surface()->onRightRelease = nullptr; }
-
 void Form7009::mnuAllesIdees_Click() { rf::pages().get<Form7009a>().show(); }
 
 RF_REGISTER_PAGE(Form7009);

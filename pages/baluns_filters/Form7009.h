@@ -20,7 +20,6 @@ public:
 
 private:
     void build(rf::Form &f) override;
-    void Form_Load() override;
     void mnuAllesIdees_Click();
 
     Ui ui_{};

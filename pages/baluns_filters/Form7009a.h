@@ -25,7 +25,6 @@ public:
 
 private:
     void build(rf::Form &f) override;
-    void Form_Load() override;
 
     Ui ui_{};
 };

@@ -7,7 +7,10 @@ namespace attenuator {
 
 double voltageRatio(double a) { return std::pow(10.0, a / 20); }
 
-bool lossTooSmall(double a) { return voltageRatio(a) == 1 || voltageRatio(-a) == 1; }
+// Only an attenuation far below 1 dB can leave the ratio at exactly 1; the
+// test never raises 10 to a power large enough to overflow, so a design
+// that the formulas can make (thousands of dB on the Γ page) passes it.
+bool lossTooSmall(double a) { return std::fabs(a) < 1 && (voltageRatio(a) == 1 || voltageRatio(-a) == 1); }
 
 Tee teeFromLoss(double z, double a)
 {

@@ -1,11 +1,12 @@
 #include "pages/baluns_filters/filter_calc.h"
 
+#include "app/input_check.h"
 #include "pages/coils/Form11.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/quiet_step.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace filters {
@@ -27,7 +28,7 @@ Traps traps(double f)
 PiLowPass piLowPass(double fc, double R, double QL)
 {
     PiLowPass p{};
-    p.L = (50.0 / 2) / kPi / fc;
+    p.L = (R / 2) / kPi / fc;
     p.C1 = (1e7 / 2) / kPi / fc / R * QL;
     p.C2 = (1e7 / 2) / kPi / fc / (R / 2) * QL;
     return p;
@@ -53,6 +54,14 @@ BandK bandK(double f1, double f2, double R)
 {
     const double d = f2 - f1;
     return {0.318 * R / d, d * 7.96 * 10000 / (f1 * f2 * R), 0.0796 * R * d / (f1 * f2), 318000 / (R * d)};
+}
+
+BandK bandStopK(double f1, double f2, double R)
+{
+    const double d = f2 - f1;
+    // µH and pF from MHz: 1/(2π) and 10⁶/(2π).
+    return {R / (2 * kPi * d), 1e6 * d / (2 * kPi * f1 * f2 * R), R * d / (2 * kPi * f1 * f2),
+            1e6 / (2 * kPi * R * d)};
 }
 
 BandTunedF1 bandTunedF1(double f1, double f2, double R)
@@ -128,22 +137,9 @@ Cylinder cylinderCavity(double f)
     return c;
 }
 
-void requireSoundArithmetic()
-{
-    if (std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW))
-        throw rf::ArithmeticFault("filter computation overflowed");
-}
+void requireSoundArithmetic() { rf::requireSoundArithmetic(); }
 
-bool PressChecks::require(bool ok, const QString &message)
-{
-    if (ok)
-        return true;
-    if (!shown_.contains(message)) {
-        shown_ << message;
-        rf::msgBox(message, rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
-    }
-    return false;
-}
+bool PressChecks::require(bool ok, const QString &message) { return rf::inputOk(ok, message); }
 
 void showResults(std::initializer_list<Shown> results)
 {

@@ -37,8 +37,9 @@ struct Traps {
 };
 Traps traps(double f);
 
-// ---- Five-element Π low-pass C1 L1 C2 L2 C3. The coils always have 50 Ω of
-// reactance at fc; the capacitors scale with QL / R, C2 being twice C1 = C3.
+// ---- Five-element Π low-pass C1 L1 C2 L2 C3. The coils have a reactance of
+// R at fc, L = R/(2π·fc), so that they follow the terminating resistance as
+// the capacitors do; the capacitors scale with QL / R, C2 being twice C1 = C3.
 struct PiLowPass {
     double L;        // L1 = L2
     double C1;       // C1 = C3
@@ -67,13 +68,22 @@ KSection highPassK(double fc, double R);
 // C2 = 4m Ck / (1 − m²).
 MSection highPassM(double fc, double R, double m);
 
-// Constant-k band-pass (and, with the same four values, band-stop) section
-// between f1 and f2 (d = f2 − f1): L1k = R/(π d), C1k = d/(4π f1 f2 R),
-// L2k = R d/(4π f1 f2), C2k = 1/(π R d).
+// Constant-k band-pass section between f1 and f2 (d = f2 − f1):
+// L1k = R/(π d), C1k = d/(4π f1 f2 R), L2k = R d/(4π f1 f2), C2k = 1/(π R d);
+// the series arm L1k–C1k and the shunt arm L2k ∥ C2k resonate at √(f1·f2).
 struct BandK {
     double L1k, C1k, L2k, C2k;
 };
 BandK bandK(double f1, double f2, double R);
+
+// Constant-k band-stop ladder between f1 and f2 (d = f2 − f1), with the
+// values as the band-stop page draws them: shunt arms L1k in series with
+// C1k at the ends (L1k/2 with 2C1k in the middle) and series arms 2L2k in
+// parallel with C2k/2. The full series arm is parallel-resonant, the full
+// shunt arm series-resonant at √(f1·f2), and the product of the two arm
+// impedances is R², with |Z_series| = 2R at f1 and f2:
+// L1k = R/(2π d), C1k = d/(2π f1 f2 R), L2k = R d/(2π f1 f2), C2k = 1/(2π R d).
+BandK bandStopK(double f1, double f2, double R);
 
 // Three-element band-pass sections whose resonant arms are tuned to f1.
 struct BandTunedF1 {
@@ -127,17 +137,14 @@ Cylinder cylinderCavity(double f);
 void requireSoundArithmetic();
 
 // The input checks of one press of a results button that runs several
-// computations, each checking its own inputs: a failing check shows its
-// message the first time in the press only, so one bad box brings one box
-// on the screen, and each computation still stops at its own failing check.
+// computations, each checking its own inputs and stopping at its own failing
+// check. One bad box still brings one box on the screen: a press shows a
+// message once, whatever number of computations repeat it.
 class PressChecks {
 public:
     // True when ok; otherwise shows `message` (title "ΠΡΟΣΟΧΗ ", information
-    // icon) unless this press has shown it already, and returns false.
+    // icon) and returns false.
     bool require(bool ok, const QString &message);
-
-private:
-    QStringList shown_;
 };
 
 // Writes computed values into their labels through their masks. All are

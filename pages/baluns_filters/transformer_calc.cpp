@@ -6,21 +6,27 @@ namespace transformer_calc {
 
 double chokeInductance(double f) { return kChokeReactance / (f * 6.28318530717958); }
 
-ChokeWinding chokeWinding(double f, double D, double d, double p)
+ChokeEquation chokeEquation(double f, double D, double d, double p)
 {
-    const double L = chokeInductance(f);
-    const double Dm = D + d / 10;   // the pipe plus one cable diameter
+    ChokeEquation e{};
+    e.L = chokeInductance(f);
+    e.Dm = D + d / 10;   // the pipe plus one cable diameter
     // a·N² + b·N + c = 0 from Wheeler's formula with ℓ = (N·p + 1)·d/10.
-    const double a = Dm * Dm;
-    const double b = -10.16 * p * d * L;
-    const double c = -(45.72 * Dm + 10.16 * d) * L;
-    const double half = b / (2 * a);
+    e.a = e.Dm * e.Dm;
+    e.b = -10.16 * p * d * e.L;
+    e.c = -(45.72 * e.Dm + 10.16 * d) * e.L;
+    return e;
+}
+
+ChokeWinding chokeWinding(const ChokeEquation &e, double d, double p)
+{
+    const double half = e.b / (2 * e.a);
     ChokeWinding w{};
-    w.exactTurns = -half + std::sqrt(half * half - c / a);
+    w.exactTurns = -half + std::sqrt(half * half - e.c / e.a);
     w.turns = std::floor(w.exactTurns + 1);
     w.coilLength = (w.turns * p + 1) * d * 0.1;
     const double pitch = (w.coilLength - d / 10) / w.turns;
-    w.cableLength = w.turns / 100 * std::sqrt(pitch * pitch + (3.14 * Dm) * (3.14 * Dm)) * 1.05;
+    w.cableLength = w.turns / 100 * std::sqrt(pitch * pitch + (3.14 * e.Dm) * (3.14 * e.Dm)) * 1.05;
     return w;
 }
 

@@ -13,20 +13,29 @@ constexpr double kChokeReactance = 500;
 // Inductance in µH whose reactance at f MHz is 500 Ω.
 double chokeInductance(double f);
 
-struct ChokeWinding {
-    double exactTurns;    // positive root of the winding equation
-    double turns;         // whole turns, rounded up (a whole root gains one)
-    double coilLength;    // cm, along the pipe
-    double cableLength;   // m, cable used in the winding, 5 % added
-};
-
 // Single-layer winding of cable of diameter d mm on a pipe of diameter D cm
 // at a pitch of p cable diameters, for the choke inductance at f MHz.
 // Wheeler's coil formula in centimetres, L = Dm²·N² / (45.72·Dm + 101.6·ℓ)
 // with the mean turn diameter Dm = D + d/10 and the coil length
 // ℓ = (N·p + 1)·d/10, solved for N as a quadratic. The helix length takes
 // π as 3.14. The caller ensures f > 0 and D ≥ 6 cable diameters.
-ChokeWinding chokeWinding(double f, double D, double d, double p);
+//
+// The computation comes in two parts, because the page treats an overflow
+// in each differently: the equation, and the winding from its root on.
+struct ChokeEquation {
+    double L;         // µH
+    double Dm;        // cm
+    double a, b, c;   // a·N² + b·N + c = 0
+};
+ChokeEquation chokeEquation(double f, double D, double d, double p);
+
+struct ChokeWinding {
+    double exactTurns;    // positive root of the winding equation
+    double turns;         // whole turns, rounded up (a whole root gains one)
+    double coilLength;    // cm, along the pipe
+    double cableLength;   // m, cable used in the winding, 5 % added
+};
+ChokeWinding chokeWinding(const ChokeEquation &e, double d, double p);
 
 // ---- transmission-line transformer on a toroid ------------------------------
 

@@ -36,11 +36,15 @@ void Form11a::Command1_Click()
     Ui &u = ui_;
     if (!readInputs())
         return;
-    Guard guard;
-    guard.step(d, [this] { return spiral_calc::outerSide(N, p, q); });
-    u.Label2->setCaption(rf::fmt(d, QStringLiteral("####0.0 mm")));
-    guard.step(CoilL, [this] { return spiral_calc::inductance(d, N); });
-    u.Label1->setCaption(rf::fmt(CoilL, QStringLiteral("####0.00 μΗ")));
+    rf::FaultSteps steps = calculationSteps();
+    steps.run([&] {
+        steps.store(d, spiral_calc::outerSide(N, p, q));
+        u.Label2->setCaption(rf::fmt(d, QStringLiteral("####0.0 mm")));
+    });
+    steps.run([&] {
+        steps.store(CoilL, spiral_calc::inductance(d, N));
+        u.Label1->setCaption(rf::fmt(CoilL, QStringLiteral("####0.00 μΗ")));
+    });
 }
 
 void Form11a::Option2_Click()

@@ -2,6 +2,7 @@
 
 #include "pages/coils/aircoil_calc.h"
 #include "pages/coils/aircoil_ui.h"
+#include "pages/coils/conductor_calc.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -135,7 +136,9 @@ void Form11b::Command1_Click()
     ui_.Label1->setCaption(sizeText);
     ui_.Label2->setCaption(sizeText);
     ui_.Label5->setCaption(rf::fmt(square, kInductanceMask));
-    const double triangle = aircoil::triangularTurnInductance(D, d);
+    // The equilateral triangle of the conductor-configuration page, a turn of
+    // side D and wire radius d/2, from centimetres into metres.
+    const double triangle = conductor_calc::equilateralTriangleLoop(1, D / 100, d / 200, 1);
     for (rf::Label *l : {ui_.Label11, ui_.Label12, ui_.Label13})
         l->setCaption(sizeText);
     ui_.Label10->setCaption(rf::fmt(triangle, kInductanceMask));

@@ -37,17 +37,19 @@ void Form11c::Command1_Click()
     Ui &u = ui_;
     if (!readInputs())
         return;
-    Guard guard;
-    guard.step(q, [this] { return spiral_calc::gap(N, d, p); });
+    rf::FaultSteps steps = calculationSteps();
+    steps.run([&] { steps.store(q, spiral_calc::gap(N, d, p)); });
     // A gap of a tenth of a millimetre or less cannot be etched.
     if (!(q > 0.1)) {
         rf::msgBox(QStringLiteral(" Αλλαξτε ή το Ν ή το d ή το p "), rf::Information | rf::OKOnly,
                    QStringLiteral("ΠΡΟΣΟΧΗ "));
         return;
     }
-    u.Label2->setCaption(rf::fmt(q, QStringLiteral("####0.0 mm")));
-    guard.step(CoilL, [this] { return spiral_calc::inductance(d, N); });
-    u.Label1->setCaption(rf::fmt(CoilL, QStringLiteral("####0.00 μΗ")));
+    steps.run([&] { u.Label2->setCaption(rf::fmt(q, QStringLiteral("####0.0 mm"))); });
+    steps.run([&] {
+        steps.store(CoilL, spiral_calc::inductance(d, N));
+        u.Label1->setCaption(rf::fmt(CoilL, QStringLiteral("####0.00 μΗ")));
+    });
 }
 
 // Switching away closes this page first.

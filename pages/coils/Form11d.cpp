@@ -37,11 +37,15 @@ void Form11d::Command1_Click()
     Ui &u = ui_;
     if (!readInputs())
         return;
-    Guard guard;
-    guard.step(N, [this] { return spiral_calc::turns(CoilL, p, q); });
-    u.Label1->setCaption(rf::fmt(N, QStringLiteral("####0.0")));
-    guard.step(d, [this] { return spiral_calc::outerSide(N, p, q); });
-    u.Label2->setCaption(rf::fmt(d, QStringLiteral("####0.0 mm")));
+    rf::FaultSteps steps = calculationSteps();
+    steps.run([&] {
+        steps.store(N, spiral_calc::turns(CoilL, p, q));
+        u.Label1->setCaption(rf::fmt(N, QStringLiteral("####0.0")));
+    });
+    steps.run([&] {
+        steps.store(d, spiral_calc::outerSide(N, p, q));
+        u.Label2->setCaption(rf::fmt(d, QStringLiteral("####0.0 mm")));
+    });
 }
 
 // Switching away closes this page, once the other page is in front.

@@ -133,27 +133,15 @@ void Form721::build(rf::Form &f)
     u.Option6->Click = [this] { Option6_Click(); };
 }
 
-// ---- one message per user action ----------------------------------------------
-Form721::Action::Action(Form721 &page) : page_(page)
-{
-    if (page_.actionDepth_++ == 0)
-        page_.warned_ = false;
-}
-
-Form721::Action::~Action() { --page_.actionDepth_; }
-
+// ---- the input message ---------------------------------------------------------
 void Form721::warn(const char *message)
 {
-    if (warned_)
-        return;
-    warned_ = true;
     rf::msgBox(QString::fromUtf8(message), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
 }
 
 // ---- start-up and activation -------------------------------------------------
 void Form721::Form_Load()
 {
-    Action action(*this);
     Ui &u = ui_;
     for (const Core &c : kIronPowderCores)
         u.List1->addItem(c.text);
@@ -186,7 +174,6 @@ void Form721::Form_Load()
 
 void Form721::Form_Activate()
 {
-    Action action(*this);
     Ui &u = ui_;
     u.Command1->click();
     // The inductance box is hidden while the turns are given: then the
@@ -242,7 +229,6 @@ bool Form721::readAndCheck(bool inductanceKnown)
 // Turns from the inductance.
 void Form721::Command1_Click()
 {
-    Action action(*this);
     Ui &u = ui_;
     if (!readAndCheck(true))
         return;
@@ -266,7 +252,6 @@ void Form721::Command1_Click()
 // Inductance from the turns.
 void Form721::Command4_Click()
 {
-    Action action(*this);
     Ui &u = ui_;
     if (!readAndCheck(false))
         return;
@@ -301,7 +286,6 @@ void Form721::Command3_Click() { unload(); }
 // ---- the core lists --------------------------------------------------------------
 void Form721::List1_Click()
 {
-    Action action(*this);
     Ui &u = ui_;
     const int row = u.List1->listIndex();
     if (row >= 0 && row < int(kIronPowderCores.size()))
@@ -312,7 +296,6 @@ void Form721::List1_Click()
 
 void Form721::List2_Click()
 {
-    Action action(*this);
     Ui &u = ui_;
     const int row = u.List2->listIndex();
     if (row >= 0 && row < int(kFerriteCores.size()))
@@ -324,7 +307,6 @@ void Form721::List2_Click()
 // ---- the three choices ---------------------------------------------------------------
 void Form721::Option1_Click()
 {
-    Action action(*this);
     Ui &u = ui_;
     u.Frame6->setVisible(true);
     u.List1->setVisible(true);
@@ -336,7 +318,6 @@ void Form721::Option1_Click()
 
 void Form721::Option2_Click()
 {
-    Action action(*this);
     Ui &u = ui_;
     u.Frame11->setVisible(true);
     u.List2->setVisible(true);
@@ -348,7 +329,6 @@ void Form721::Option2_Click()
 
 void Form721::Option3_Click()
 {
-    Action action(*this);
     ui_.Command1->click();
     ui_.Frame9->setVisible(true);
     ui_.Frame16->setVisible(false);
@@ -356,7 +336,6 @@ void Form721::Option3_Click()
 
 void Form721::Option4_Click()
 {
-    Action action(*this);
     ui_.Command4->click();
     ui_.Frame16->setVisible(true);
     ui_.Frame9->setVisible(false);
@@ -372,7 +351,6 @@ void Form721::Option5_Click()
 
 void Form721::Option6_Click()
 {
-    Action action(*this);
     Ui &u = ui_;
     u.Frame5->setVisible(true);
     u.Frame12->setVisible(false);

@@ -69,24 +69,11 @@ private:
     // Reads every box and checks it in order; false (after its message) at
     // the first failure. The last box is L (Text7) when the inductance is
     // given, N (Text8) when the turns are.
+    // One user action (a click, a list choice, an activation) presses the
+    // calculation buttons up to three times; the same input message shows
+    // once in it, as every message does.
     bool readAndCheck(bool inductanceKnown);
     void warn(const char *message);
-
-    // One user action (a click, a list choice, an activation) presses the
-    // calculation buttons up to three times; each would repeat the same
-    // input message. An action shows at most one of them.
-    class Action {
-    public:
-        explicit Action(Form721 &page);
-        ~Action();
-        Action(const Action &) = delete;
-        Action &operator=(const Action &) = delete;
-
-    private:
-        Form721 &page_;
-    };
-    int actionDepth_ = 0;
-    bool warned_ = false;
 
     Ui ui_{};
     // The page's own values (d lives in the shared WireD, in cm here).

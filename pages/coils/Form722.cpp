@@ -9,7 +9,7 @@ namespace {
 const QString kMask = QStringLiteral("####0.000 μΗ");
 
 // Positions on the picture are planned in pixels of the 1024 × 768 screen.
-constexpr double px(double pixels) { return pixels * 15; }
+using rf::px;
 
 } // namespace
 

@@ -99,30 +99,26 @@ double squareTurnInductance(double a, double wireD)
     return 0.008 * a * (2.303 * std::log(2 * a / wireD) / std::log(10.0) + wireD / (2 * a) - 0.774);
 }
 
-double triangularTurnInductance(double a, double wireD)
-{
-    // 1.1547 = 2/√3: the side over the height of the equilateral triangle.
-    return 0.006 * a * (std::log(1.1547 * a / (2 * wireD)) + 0.65533 + 0.2696 * wireD / a);
-}
-
 // ---- multilayer coil ---------------------------------------------------------------------------
 
 MultilayerCoil multilayerCoil(double inductance, double formerD, double wireD, int layers)
 {
     MultilayerCoil c;
-    const double n = layers;
-    const double across = n * wireD + 2 * formerD;   // twice the mean diameter
-    c.thickness = n * wireD;
-    c.meanD = across / 2;
-    // The inductance formula multiplied out: a·N² + b·N + c0 = 0
-    // (85.344 = 0.84 × 101.6, 130.048 = 1.28 × 101.6).
-    const double a = across * across / 4;
-    const double b = -101.6 * wireD * inductance / n - 130.048 * wireD * wireD * inductance / across;
-    const double c0 = -(45.72 / 2) * across * inductance - 101.6 * wireD * inductance -
-                      85.344 * wireD * n * inductance - 130.048 * wireD * wireD * n * inductance / across;
+    const double n = layers, L = inductance, d0 = wireD;
+    c.thickness = n * d0;
+    // A winding of thickness t on a former of diameter d1 spans the
+    // diameters d1 to d1 + 2t: its mean turn has the diameter d1 + t.
+    const double Dm = formerD + c.thickness;
+    c.meanD = Dm;
+    // The inductance formula multiplied out, a·N² + b·N + c0 = 0, with
+    // w = (N/n + 1)·d0 (85.344 = 0.84 × 101.6, 65.024 = 0.64 × 101.6).
+    const double a = Dm * Dm;
+    const double b = -101.6 * d0 * L / n - 65.024 * d0 * d0 * L / Dm;
+    const double c0 = -45.72 * Dm * L - 101.6 * d0 * L - 85.344 * c.thickness * L -
+                      65.024 * c.thickness * d0 * L / Dm;
     c.discriminant = b * b - 4 * a * c0;
     c.turns = (-b + std::sqrt(c.discriminant)) / 2 / a;
-    c.length = (c.turns / n + 1) * wireD;
+    c.length = (c.turns / n + 1) * d0;
     c.ratio = c.meanD / c.length;
     c.wireLength = 3.14159265358979 * c.meanD * c.turns / 100;
     return c;

@@ -46,16 +46,18 @@ double hairpinInductance(double f, double length, double z0);
 
 // ---- single turn of round wire (a: size in cm, δ: wire diameter in cm) ------
 // Classic handbook approximations; the circle takes a as its mean diameter,
-// the square and the equilateral triangle as their side.
+// the square as its side. The equilateral triangle is the one of the
+// conductor configurations (conductor_calc::equilateralTriangleLoop).
 double circularTurnInductance(double a, double wireD);
 double squareTurnInductance(double a, double wireD);
-double triangularTurnInductance(double a, double wireD);
 
 // ---- multilayer coil on a bobbin (cm, µH) ----------------------------------------
 // Wheeler's multilayer correction on the single-layer form:
 // L = Dm²N² / (45.72·Dm + 101.6·w + 85.344·t + 65.024·t·w/Dm), with the
-// winding thickness t = n·d0, mean diameter Dm = (n·d0 + 2·d1)/2 and the
-// winding length w = (N/n + 1)·d0 (N/n turns per layer plus one wire).
+// winding thickness t = n·d0, the mean turn diameter Dm = d1 + t (the
+// winding spans d1 to d1 + 2t) and the winding length w = (N/n + 1)·d0
+// (N/n turns per layer plus one wire). Dm also gives the ratio Dm/w and the
+// wire length π·Dm·N.
 struct MultilayerCoil {
     double thickness = 0;      // t, cm
     double meanD = 0;          // Dm, cm

@@ -3,14 +3,9 @@
 #include "platform/messages.h"
 #include "platform/numbers.h"
 
-#include <QMetaObject>
-
-#include <cfenv>
-#include <cmath>
 
 namespace {
 const QString kTitle = QStringLiteral("ΠΡΟΣΟΧΗ ");
-constexpr int kWatchedFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
 // A result field: a bordered label inside its captioned frame.
 rf::Label *resultLabel(rf::Form &f, const QString &name, rf::Frame *in)
@@ -108,18 +103,4 @@ bool SpiralPage::readInputs()
     return true;
 }
 
-SpiralPage::Guard::FlagState SpiralPage::Guard::saveFlags() { return {std::fetestexcept(kWatchedFlags)}; }
-
-bool SpiralPage::Guard::accept(double value, FlagState before)
-{
-    if (std::isfinite(value))
-        return true;
-    // The fault is reported here, not by the handler dispatcher: take back
-    // the flags that this step raised.
-    std::feclearexcept(kWatchedFlags & ~before.raised);
-    if (!warned_) {
-        warned_ = true;
-        rf::msgBox(QStringLiteral(" Αλλαξτε τις τιμες "), rf::Information | rf::OKOnly, kTitle);
-    }
-    return false;
-}
+rf::FaultSteps SpiralPage::calculationSteps() { return rf::FaultSteps(QStringLiteral(" Αλλαξτε τις τιμες "), kTitle); }

@@ -18,6 +18,7 @@
 // No other page writes into these pages; they pass no values to each other.
 
 #include "app/page.h"
+#include "platform/fault_steps.h"
 
 #include <array>
 
@@ -61,27 +62,10 @@ protected:
     // message of the first that is not positive.
     bool readInputs();
 
-    // The arithmetic guard of a calculation, from the step where it is set
-    // up to the end of the press: a step whose result overflows leaves its
-    // variable as it was, and the calculation goes on with the earlier
-    // value. The page says " Αλλαξτε τις τιμες " at the first such step of
-    // the press, and not again for the later ones.
-    class Guard {
-    public:
-        template <class Formula> void step(double &target, Formula formula)
-        {
-            const FlagState before = saveFlags();
-            const double value = formula();
-            if (accept(value, before))
-                target = value;
-        }
-
-    private:
-        struct FlagState { int raised; };
-        static FlagState saveFlags();
-        bool accept(double value, FlagState before);
-        bool warned_ = false;
-    };
+    // The calculation's steps from the inputs on: a step whose arithmetic
+    // faults says " Αλλαξτε τις τιμες " (once per press) and leaves its
+    // variable and label as they were; the next step goes on.
+    static rf::FaultSteps calculationSteps();
 
     Ui ui_{};
     // The page's quantities, as last read or computed (mm; the inductance

@@ -7,7 +7,7 @@
 #include "platform/numbers.h"
 
 namespace {
-const QColor kDimension(0xC0, 0, 0);
+using dipoles::kDimension;
 const QColor kRod(0x8B, 0x5A, 0x2B);
 
 rf::Label *resultLabel(rf::Form &form, const char *name, double l, double t, double w, QWidget *in = nullptr)

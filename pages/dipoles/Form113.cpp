@@ -8,7 +8,7 @@
 #include "platform/numbers.h"
 
 namespace {
-const QColor kDimension(0xC0, 0, 0);
+using dipoles::kDimension;
 const QColor kFeed(0x00, 0x80, 0x00);
 
 rf::Label *valueLabel(rf::Form &form, const char *name, double l, double t, double w, QWidget *in)

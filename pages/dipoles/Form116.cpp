@@ -9,18 +9,11 @@
 #include <cmath>
 
 namespace {
-const QColor kDimension(0xC0, 0, 0);
-const QColor kRope(0x8B, 0x5A, 0x2B);
+using dipoles::kDimension;
+using dipoles::kRope;
 const QColor kCoax(0x00, 0x60, 0xC0);
 
-rf::Label *caption(rf::Form &form, const QString &name, double l, double t, double w, const QString &text,
-                   bool bold = false, const QColor &colour = Qt::black)
-{
-    rf::Label *r = form.label(name, l, t, w, 255, text);
-    r->setFontBold(bold);
-    r->setForeColor(colour);
-    return r;
-}
+using dipoles::caption;
 } // namespace
 
 void Form116::build(rf::Form &form)

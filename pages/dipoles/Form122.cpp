@@ -6,8 +6,8 @@
 #include "platform/numbers.h"
 
 namespace {
-const QColor kDimension(0xC0, 0, 0);
-const QColor kRope(0x8B, 0x5A, 0x2B);
+using dipoles::kDimension;
+using dipoles::kRope;
 
 rf::Label *dimensionLabel(rf::Form &form, const char *name, double l, double t, double w, int align = rf::Label::Center)
 {

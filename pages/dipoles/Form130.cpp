@@ -1,13 +1,10 @@
 #include "pages/dipoles/Form130.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/baluns_filters/Form6005.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
-
-namespace {
-void warn(const QString &text) { rf::msgBox(text, rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ ")); }
-} // namespace
 
 void Form130::build(rf::Form &form)
 {
@@ -109,37 +106,37 @@ void Form130::Command1_Click()
     f_ = Freq;   // also when a check below refuses it
 
     if (Freq <= 0) {
-        warn(QStringLiteral(" Δωσε Συχνοτητα > 0 "));
+        rf::inputMessage(QStringLiteral(" Δωσε Συχνοτητα > 0 "));
         return;
     }
     if (!(LengthA < 75 / Freq)) {
-        warn(QStringLiteral(" Δωσε Α < λ/4 "));
+        rf::inputMessage(QStringLiteral(" Δωσε Α < λ/4 "));
         return;
     }
     if (!(LengthB < LengthA)) {
-        warn(QStringLiteral(" Δωσε Β < Α "));
+        rf::inputMessage(QStringLiteral(" Δωσε Β < Α "));
         return;
     }
     // The coil formula takes the logarithm of B and A − B as wire lengths and
     // of 71.32/f − B: each must be a length.
     if (LengthB <= 0) {
-        warn(QStringLiteral(" Δωσε Β > 0 "));
+        rf::inputMessage(QStringLiteral(" Δωσε Β > 0 "));
         return;
     }
     if (!(LengthB < loaded_dipole::freeSpaceCoilLimit(Freq))) {
-        warn(QStringLiteral(" Δωσε Β < 71.32/f "));
+        rf::inputMessage(QStringLiteral(" Δωσε Β < 71.32/f "));
         return;
     }
     if (AntennaWireD <= 0) {
-        warn(QStringLiteral(" Δωσε διαμετρο συρματος κεραιας > 0 "));
+        rf::inputMessage(QStringLiteral(" Δωσε διαμετρο συρματος κεραιας > 0 "));
         return;
     }
     if (CoilD <= 0) {
-        warn(QStringLiteral(" Δωσε διαμετρο πηνιων >0 "));
+        rf::inputMessage(QStringLiteral(" Δωσε διαμετρο πηνιων >0 "));
         return;
     }
     if (CoilWireD <= 0) {
-        warn(QStringLiteral(" Δωσε διαμετρο συρματος πηνιου > 0 "));
+        rf::inputMessage(QStringLiteral(" Δωσε διαμετρο συρματος πηνιου > 0 "));
         return;
     }
 

@@ -1,13 +1,10 @@
 #include "pages/dipoles/Form130b.h"
 
+#include "app/input_check.h"
 #include "pages/coils/Form11.h"
 #include "pages/dipoles/dipole_calc.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
-
-namespace {
-void warn(const QString &text) { rf::msgBox(text, rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ ")); }
-} // namespace
 
 void Form130b::build(rf::Form &form)
 {
@@ -95,12 +92,18 @@ void Form130b::List1_Click()
             // A full-size dipole has no coils, wherever they were asked for.
             bPercent = 0;
             XL = 0;
+            hasReactance = true;
         } else if (b >= 0 && b < int(dipoles::kPositionPercents.size())) {
             bPercent = dipoles::kPositionPercents[size_t(b)];
-            if (const auto x = dipoles::loadingReactance(int(aPercent), int(bPercent)))
+            if (const auto x = dipoles::loadingReactance(int(aPercent), int(bPercent))) {
                 XL = *x;
-            else
-                warn(QStringLiteral(" Δεν διδονται στοιχεια για υπολογισμο "));   // XL stays
+                hasReactance = true;
+            } else {
+                // XL keeps the last value found, but it belongs to another
+                // pair: nothing of it is shown or handed on for this one.
+                rf::inputMessage(QStringLiteral(" Δεν διδονται στοιχεια για υπολογισμο "));
+                hasReactance = false;
+            }
         }
     }
     u.Command1->click();
@@ -119,16 +122,22 @@ void Form130b::Command1_Click()
     Ui &u = ui_;
     f = rf::val(u.Text1->text());
     if (!(f > 0)) {
-        warn(QStringLiteral(" Δωστε συχνοτητα αποκοπης f > 0 "));
+        rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα αποκοπης f > 0 "));
         return;
     }
     const dipoles::ShortLoadedDipole d = dipoles::shortLoadedDipole(f, aPercent, bPercent, XL);
     fullSize = d.fullSize;
     A = d.length;
     B = d.coilPosition;
-    L = d.inductance;
     u.Label1->setCaption(rf::fmt(A, QStringLiteral("####0.00 m")));
     u.Label2->setCaption(rf::fmt(B, QStringLiteral("####0.00 m")));
+    if (!hasReactance) {
+        // A pair without data: no reactance and no coil until one with data is chosen.
+        u.Label3->setCaption(QString());
+        u.Label4->setCaption(QString());
+        return;
+    }
+    L = d.inductance;
     u.Label3->setCaption(rf::fmt(XL, QStringLiteral("####0 Ω")));
     u.Label4->setCaption(rf::fmt(L, QStringLiteral("####0.00 μΗ")));
 }
@@ -144,9 +153,11 @@ void Form130b::Command2_Click()
 void Form130b::Command3_Click() { unload(); }
 
 // The coil of the last computation, unformatted, on a 5 cm former with 1 mm
-// wire wound close.
+// wire wound close; nothing while the chosen pair has no data.
 void Form130b::Label4_Click()
 {
+    if (!hasReactance)
+        return;
     Form11::CoilLink(rf::numText(L), QStringLiteral("5"), QStringLiteral("1"), Form11::CoilPitch::Close);
 }
 

@@ -9,7 +9,9 @@
 // load and show this page; it then shows the results of its own inputs,
 // computed anew at every activation. A click on the inductance hands the
 // coil to the solenoid page Form11 (CoilLink: Label23, Text5 "5" cm,
-// Text6 "1" mm, close-wound).
+// Text6 "1" mm, close-wound). A length and position pair without data in
+// the table shows no reactance and no inductance, and hands on no coil,
+// until a pair with data is chosen.
 
 #include "app/page.h"
 
@@ -60,6 +62,7 @@ private:
     double aPercent = 0;   // A%
     double bPercent = 0;   // B%
     double XL = 0;         // Ω
+    bool hasReactance = true;   // false while the chosen pair has no data
     double fullSize = 0, A = 0, B = 0;   // m
     double L = 0;          // µH
 };

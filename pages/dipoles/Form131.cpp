@@ -6,7 +6,7 @@
 #include "pages/dipoles/dipole_sketch.h"
 
 namespace {
-const QColor kDimension(0xC0, 0, 0);
+using dipoles::kDimension;
 const QColor kSpan(0, 0, 0xC0);
 
 // Hands one coil of the design to the solenoid page: former and wire

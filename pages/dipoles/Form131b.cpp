@@ -4,7 +4,7 @@
 #include "pages/dipoles/dipole_sketch.h"
 
 namespace {
-const QColor kDimension(0xC0, 0, 0);
+using dipoles::kDimension;
 const QColor kSpacer(0x80, 0x80, 0x80);
 } // namespace
 

@@ -6,8 +6,8 @@
 #include "platform/numbers.h"
 
 namespace {
-const QColor kDimension(0xC0, 0, 0);
-const QColor kRope(0x8B, 0x5A, 0x2B);
+using dipoles::kDimension;
+using dipoles::kRope;
 // The design is for the 160, 80 and 40 m bands: 8 MHz itself is refused.
 constexpr double kHighestFrequency = 8;   // MHz
 } // namespace

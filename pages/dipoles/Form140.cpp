@@ -1,13 +1,10 @@
 #include "pages/dipoles/Form140.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/baluns_filters/Form6005.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
-
-namespace {
-void warn(const QString &text) { rf::msgBox(text, rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ ")); }
-} // namespace
 
 void Form140::build(rf::Form &form)
 {
@@ -112,36 +109,36 @@ void Form140::Command1_Click()
     f_ = Freq;   // also when a check below refuses it
 
     if (Freq <= 0) {
-        warn(QStringLiteral(" Δωσε Συχνοτητα > 0 "));
+        rf::inputMessage(QStringLiteral(" Δωσε Συχνοτητα > 0 "));
         return;
     }
     if (!(LengthA < 75 / Freq)) {
-        warn(QStringLiteral(" Δωσε Α < λ/4 "));
+        rf::inputMessage(QStringLiteral(" Δωσε Α < λ/4 "));
         return;
     }
     if (!(LengthB < LengthA)) {
-        warn(QStringLiteral(" Δωσε Β < Α "));
+        rf::inputMessage(QStringLiteral(" Δωσε Β < Α "));
         return;
     }
     // The inner section up to the coil is a wire of length B over ground.
     if (LengthB <= 0) {
-        warn(QStringLiteral(" Δωσε Β > 0 "));
+        rf::inputMessage(QStringLiteral(" Δωσε Β > 0 "));
         return;
     }
     if (AntennaWireD2 <= 0) {
-        warn(QStringLiteral(" Δωσε διαμετρο συρματος κεραιας > 0 "));
+        rf::inputMessage(QStringLiteral(" Δωσε διαμετρο συρματος κεραιας > 0 "));
         return;
     }
     if (Y_ <= 0) {
-        warn(QStringLiteral(" Δωσε Υψος κεραιας > 0 "));
+        rf::inputMessage(QStringLiteral(" Δωσε Υψος κεραιας > 0 "));
         return;
     }
     if (CoilD <= 0) {
-        warn(QStringLiteral(" Δωσε διαμετρο πηνιων > 0 "));
+        rf::inputMessage(QStringLiteral(" Δωσε διαμετρο πηνιων > 0 "));
         return;
     }
     if (CoilWireD <= 0) {
-        warn(QStringLiteral(" Δωσε διαμετρο συρματος πηνιου > 0 "));
+        rf::inputMessage(QStringLiteral(" Δωσε διαμετρο συρματος πηνιου > 0 "));
         return;
     }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace {
-const QColor kDimension(0xC0, 0, 0);
+using dipoles::kDimension;
 const QColor kLeader(0x00, 0x60, 0xC0);
 const QColor kFeed(0x00, 0x80, 0x00);
 

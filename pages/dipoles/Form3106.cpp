@@ -7,18 +7,11 @@
 #include "platform/numbers.h"
 
 namespace {
-const QColor kDimension(0xC0, 0, 0);
+using dipoles::kDimension;
 const QColor kCoax(0x00, 0x60, 0xC0);
-const QColor kRope(0x8B, 0x5A, 0x2B);
+using dipoles::kRope;
 
-rf::Label *caption(rf::Form &form, const QString &name, double l, double t, double w, const QString &text,
-                   bool bold = false, const QColor &colour = Qt::black, QWidget *in = nullptr)
-{
-    rf::Label *r = form.label(name, l, t, w, 255, text, in);
-    r->setFontBold(bold);
-    r->setForeColor(colour);
-    return r;
-}
+using dipoles::caption;
 } // namespace
 
 void Form3106::build(rf::Form &form)

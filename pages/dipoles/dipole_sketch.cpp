@@ -9,6 +9,15 @@ const QColor kWood(0x8B, 0x5A, 0x2B);
 constexpr double kHead = 120;   // arrow head length, twips
 } // namespace
 
+rf::Label *caption(rf::Form &form, const QString &name, double l, double t, double w, const QString &text, bool bold,
+                   const QColor &colour, QWidget *in)
+{
+    rf::Label *r = form.label(name, l, t, w, 255, text, in);
+    r->setFontBold(bold);
+    r->setForeColor(colour);
+    return r;
+}
+
 rf::Line *Sketch::line(double x1, double y1, double x2, double y2, const QColor &c, int widthPx, int style)
 {
     rf::Line *l = f_.line(QStringLiteral("Line%1").arg(++lines_), x1, y1, x2, y2, c, in_);

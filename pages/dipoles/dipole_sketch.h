@@ -7,6 +7,14 @@
 
 namespace dipoles {
 
+// Colours the dipole drawings share.
+inline const QColor kDimension{0xC0, 0, 0};   // dimension lines and their figures
+inline const QColor kRope{0x8B, 0x5A, 0x2B};  // ropes from the wire ends to the poles
+
+// A one-line label on a drawing (a dimension's figure, a part's name).
+rf::Label *caption(rf::Form &form, const QString &name, double l, double t, double w, const QString &text,
+                   bool bold = false, const QColor &colour = Qt::black, QWidget *in = nullptr);
+
 class Sketch {
 public:
     explicit Sketch(rf::Form &f, QWidget *in = nullptr) : f_(f), in_(in) {}

@@ -122,6 +122,7 @@ TEST_F(MainWindow, StartUpReadsTheTipsFlagAndRewritesAnythingButOne)
         {"beyond the 16-bit range", QByteArray("70000"), false, "0", false},
         {"below the 16-bit range", QByteArray("-40000"), false, "0", false},
         {"far beyond any integer", QByteArray("1E+300"), false, "0", false},
+        {"too large to read at all", QByteArray("1E+999"), false, "0", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

@@ -101,7 +101,7 @@ TEST_P(Sweep, SurvivesEveryPressWithAnyInput)
     checkScreen(*page, "opened");
     pressEverything(*page, "start-up inputs");
     for (const QString &input : {QString(), QStringLiteral("-1e308"), QStringLiteral("abc"), QStringLiteral("0"),
-                                 QStringLiteral("1e308")}) {
+                                 QStringLiteral("1e308"), QStringLiteral("1e999")}) {
         fillBoxes(*page, input);
         pressEverything(*page, "inputs \"" + input.toStdString() + "\"");
     }

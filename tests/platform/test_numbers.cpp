@@ -49,17 +49,31 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ValTable, testing::Values(
     ValCase{"1e3", 1000}, ValCase{"1E-3", 0.001}, ValCase{"2.5E+2", 250}, ValCase{"1,5e2", 150},
     ValCase{"5.e3", 5000}, ValCase{"1.5e2cm", 150}, ValCase{"2e", 2}, ValCase{"2e+", 2},
     ValCase{"2E-x", 2}, ValCase{"2 e5", 2},
-    // out of the double range: clamped, never infinite
-    ValCase{"1e999", kMax}, ValCase{"-1e999", -kMax}, ValCase{"123456e99999999999999", kMax},
-    ValCase{"1e-999", 0}, ValCase{"0.000e999", 0}, ValCase{"0e5", 0}));
+    // the largest double still reads; too small for a double reads 0
+    ValCase{"1.7976931348623157e308", kMax}, ValCase{"-1.7976931348623157e308", -kMax},
+    ValCase{"1e-999", 0}, ValCase{"-1e-999", 0}, ValCase{"0.000e999", 0}, ValCase{"0e5", 0},
+    ValCase{"0.0001e-320", 0}));
 
-TEST(Val, OverflowingInputLeavesNoFloatingPointFlag)
+// A number too large for a double is an overflow: reading it raises the
+// arithmetic fault (the press shows the fault message and computes nothing);
+// it is never read as the largest double or as infinity.
+TEST(Val, ANumberTooLargeToReadIsAnArithmeticFault)
+{
+    for (const char *text : {"1e999", "-1e999", "1.8e308", "123456e99999999999999", "  2E+400 MHz", "1,5e309"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(rf::val(QString::fromUtf8(text)), ArithmeticFault);
+    }
+}
+
+TEST(Val, ReadingLeavesNoFloatingPointFlag)
 {
     // The handler dispatcher reports a raised overflow flag as a fault of
-    // the page's formula; a clamped input must not look like one.
+    // the page's formula; reading a number that is too small must not look
+    // like one.
     std::feclearexcept(FE_ALL_EXCEPT);
-    EXPECT_EQ(rf::val(QStringLiteral("1e999")), kMax);
     EXPECT_EQ(rf::val(QStringLiteral("1e-999")), 0.0);
+    EXPECT_EQ(rf::val(QStringLiteral("1.7976931348623157e308")), kMax);
+    EXPECT_THROW(rf::val(QStringLiteral("1e999")), ArithmeticFault);
     EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
 }
 

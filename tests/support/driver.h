@@ -14,6 +14,7 @@
 #include "tests/support/scripted.h"
 
 #include <QString>
+#include <vector>
 
 namespace rftest {
 
@@ -32,6 +33,34 @@ public:
     void check(const QString &box, int value);   // check box value
     void select(const QString &list, int index); // list or combo entry
     void key(const QString &box, int keyAscii);  // a key typed into a text box
+
+    // ---- the mouse and the keys, as the user works them ----
+    // Coordinates are in the control's own scale (twips; a page, frame or
+    // picture box: its user scale); button 1 left, 2 right, 4 middle.
+    void click(const QString &control);          // MouseDown, MouseUp, Click
+    void doubleClick(const QString &control);    // MouseDown, MouseUp, Click, DblClick, MouseUp
+    void mouseDown(const QString &control, double x, double y, int button = 1);
+    void mouseUp(const QString &control, double x, double y, int button = 1);
+    void mouseMove(const QString &control, double x, double y, int buttonsHeld = 0);
+    void chooseWithMouse(const QString &option);     // Click, then MouseUp
+    void chooseWithKeyboard(const QString &option);  // the focus onto it, then the space bar: Click only
+    // Moves the keyboard focus onto a control as a click or Tab would (the
+    // page is made the active window first); Tab moves it on.
+    void focus(const QString &control);
+    void tab();
+    QString focusedControl();                    // the control holding the focus, "" when none of this page
+    // Scroll bars: +1 is the right (down) arrow or the trough after the
+    // thumb, -1 the other side; a key step is an arrow key, or Page Up/Down.
+    void scrollArrow(const QString &bar, int direction);
+    void scrollTrough(const QString &bar, int direction);
+    void scrollKey(const QString &bar, int direction, bool page = false);
+    // Drags the thumb through the positions (Scroll at each) and lets go.
+    void dragThumb(const QString &bar, const std::vector<int> &positions);
+    int scrollValue(const QString &bar);
+    // A drop-down list or combo: the user picks an entry from the open list
+    // (also the entry already shown).
+    void pick(const QString &combo, int index);
+    int listIndex(const QString &listOrCombo);
 
     QString caption(const QString &control);     // label, button, frame, option, check caption
     QString text(const QString &control);        // text box or combo text

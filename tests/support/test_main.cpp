@@ -1,12 +1,12 @@
-// Test entry point: a real QApplication on the offscreen platform, with the
+// Test entry point: the program's application object on the offscreen platform, with the
 // scripted services installed around every test.
-#include <QApplication>
+#include "platform/application.h"
+
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
 
 namespace rftest { void installServiceListener(); }
-namespace rf { void installApplicationDefaults(); }
 
 // The offscreen platform says so whenever a window is raised or grabs input.
 static void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &msg)
@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     qInstallMessageHandler(quietHandler);
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
+    rf::Application app(argc, argv);
     rf::installApplicationDefaults();
     testing::InitGoogleTest(&argc, argv);
     rftest::installServiceListener();

@@ -140,14 +140,58 @@ TEST_F(Form6005Test, CableDiameterShowsEvenWhenThePipeIsRefused)
     expectResults(d, {"11", "11.254 m", "12.3 cm", "4.953 mm"});
 }
 
-TEST_F(Form6005Test, ExtremeFrequencyFaultsOnceWithoutEndingTheProgram)
+// A frequency this small gives a finite equation whose root overflows: the
+// computation ends there without a message and without ending the program.
+TEST_F(Form6005Test, ExtremeFrequencyEndsQuietlyAtTheRoot)
 {
     PageDriver d("Form6005");
     d.type("Text1", "1e-300");
-    rftest::expectMessage(u(rf::kFaultTitle), u(rf::kFaultText));
     d.press("Command1");
     EXPECT_EQ(d.caption("Label1").toStdString(), "11");
+    EXPECT_EQ(rftest::messages().shown.size(), 0u);
+}
+
+// From the root of the winding equation on, an overflow ends the computation
+// without a message: a 5e153 cm pipe passes the checks and gives a finite
+// equation, but the helix of its one turn overflows; the results stay as
+// they were, the cable diameter (written before the root) shows.
+TEST_F(Form6005Test, AnOverflowFromTheRootOnEndsQuietly)
+{
+    PageDriver d("Form6005");
+    d.type("Text2", "5e153");
+    d.choose("Option2");   // RG58: computes at once
+    EXPECT_TRUE(rftest::messages().shown.empty());
+    expectResults(d, {"11", "11.254 m", "12.3 cm", "4.953 mm"});
+    d.press("Command1");
+    EXPECT_TRUE(rftest::messages().shown.empty());
+    d.type("Text2", "30");
+    d.press("Command1");
+    expectResults(d, {"10", "10.054 m", "5.4 cm", "4.953 mm"});
+    // Before the root the fault message stays: Dm² of a 1e200 cm pipe overflows.
+    d.type("Text2", "1e200");
+    rftest::expectMessage(u(rf::kFaultTitle), u(rf::kFaultText));
+    d.press("Command1");
     EXPECT_EQ(rftest::messages().shown.size(), 1u);
+    expectResults(d, {"10", "10.054 m", "5.4 cm", "4.953 mm"});
+}
+
+// A hand-in of a number too large to read: the activation shows the fault
+// message once, and the page goes on working.
+TEST_F(Form6005Test, AHandInTooLargeToReadFaultsOnce)
+{
+    PageDriver d("Form6005");
+    rftest::expectMessage(u(rf::kFaultTitle), u(rf::kFaultText));
+    rf::dispatch([] {
+        auto &balun = rf::pages().get<Form6005>();
+        balun.ui().Text1->setText(QStringLiteral("1e999"));
+        balun.ui().Text2->setText(QStringLiteral("15"));
+        balun.show();
+    });
+    EXPECT_EQ(rftest::messages().shown.size(), 1u);
+    expectResults(d, {"11", "11.254 m", "12.3 cm", "10.280 mm"});
+    d.type("Text1", "14");
+    d.press("Command1");
+    expectResults(d, {"6", "3.171 m", "7.2 cm", "10.280 mm"});
 }
 
 // ---- presets, "Αλλη", clearing, the document -------------------------------------

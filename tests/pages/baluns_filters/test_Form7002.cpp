@@ -10,6 +10,8 @@ const std::vector<const char *> kResults = {
     "Label1(0)", "Label2(0)", "Label3(0)", "Label4(0)", "Label5(0)", "Label14(0)", "Label16",
     "Label1(1)", "Label2(1)", "Label3(1)", "Label4(1)", "Label5(1)", "Label14(1)", "Label18"};
 
+const char *const kWidthMessage = " Δωστε πλατος κουτιου A(mm) > 0 ";
+
 TEST(Form7002, ScalesBothCavitiesWithFrequencyAndWidth)
 {
     const Case cases[] = {
@@ -38,6 +40,12 @@ TEST(Form7002, ScalesBothCavitiesWithFrequencyAndWidth)
         // Both steps check the frequency; one message for the press, nothing written.
         {"zero frequency", {{"Text1", "0"}}, {" Δωστε συχνοτητα f > 0 "}, {}},
         {"empty frequency", {{"Text1", ""}, {"Text2", "30"}}, {" Δωστε συχνοτητα f > 0 "}, {}},
+        // A box without width is refused after the frequency, and no
+        // dimension shows 0.00 mm or a negative length.
+        {"zero box width", {{"Text2", "0"}}, {kWidthMessage}, {}},
+        {"negative box width", {{"Text2", "-50"}}, {kWidthMessage}, {}},
+        {"empty box width", {{"Text2", ""}}, {kWidthMessage}, {}},
+        {"the frequency is asked first", {{"Text1", "0"}, {"Text2", "0"}}, {" Δωστε συχνοτητα f > 0 "}, {}},
     };
     for (const Case &c : cases)
         filtertest::run("Form7002", kResults, c);

@@ -1,6 +1,8 @@
 // 7.5 Constant-k band-pass: worked examples, input messages and the coil hand-offs.
 #include "platform/dispatch.h"
+#include "platform/numbers.h"
 #include "tests/pages/baluns_filters/filter_page_cases.h"
+#include "tests/pages/baluns_filters/ladder_response.h"
 
 namespace {
 
@@ -45,6 +47,45 @@ TEST(Form7003, ComputesTheThreeFamiliesAndChecksInOrder)
     };
     for (const Case &c : cases)
         filtertest::run("Form7003", kResults, c);
+}
+
+// The constant-k sections of the picture, built from the values the page
+// shows, each alone between two resistances R: the Π (shunt arms
+// 2L2k ∥ C2k/2, series arm L1k + C1k) and the T (series arms L1k/2 + 2C1k,
+// shunt arm L2k ∥ C2k). Both pass the band with next to no loss, about 3 dB
+// at its edges, and stop what lies outside.
+TEST(Form7003, TheConstantKSectionsPassTheBand)
+{
+    using namespace laddertest;
+    const struct {
+        const char *f1, *f2, *R;
+    } bands[] = {{"25", "30", "50"}, {"25", "30", "75"}, {"3.5", "7", "50"}};
+    for (const auto &b : bands) {
+        SCOPED_TRACE(testing::Message() << b.f1 << " to " << b.f2 << " MHz, " << b.R << " Ω");
+        rftest::resetPages();
+        rftest::PageDriver d(QStringLiteral("Form7003"));
+        d.type(QStringLiteral("Text1"), QString::fromUtf8(b.f1));
+        d.type(QStringLiteral("Text2"), QString::fromUtf8(b.f2));
+        d.type(QStringLiteral("Text3"), QString::fromUtf8(b.R));
+        d.press(QStringLiteral("Command1"));
+        const double L1k = rf::val(d.caption(QStringLiteral("Label5"))), C1k = rf::val(d.caption(QStringLiteral("Label6")));
+        const double L2k = rf::val(d.caption(QStringLiteral("Label7"))), C2k = rf::val(d.caption(QStringLiteral("Label8")));
+        const Impedance piShunt = inParallel(coil(2 * L2k), capacitor(C2k / 2));
+        const Impedance teeSeries = inSeries(coil(L1k / 2), capacitor(2 * C1k));
+        const std::vector<Arm> piSection = {shunt(piShunt), series(inSeries(coil(L1k), capacitor(C1k))), shunt(piShunt)};
+        const std::vector<Arm> teeSection = {series(teeSeries), shunt(inParallel(coil(L2k), capacitor(C2k))),
+                                             series(teeSeries)};
+        const double f1 = rf::val(QString::fromUtf8(b.f1)), f2 = rf::val(QString::fromUtf8(b.f2));
+        const double R = rf::val(QString::fromUtf8(b.R)), centre = std::sqrt(f1 * f2);
+        for (const auto *section : {&piSection, &teeSection}) {
+            for (double f : {(f1 + centre) / 2, centre, (centre + f2) / 2})
+                EXPECT_LT(lossDb(*section, R, f), 0.5) << "inside the band, " << f << " MHz";
+            for (double f : {f1, f2})
+                EXPECT_NEAR(lossDb(*section, R, f), 3, 0.5) << "band edge " << f << " MHz";
+            for (double f : {f1 / 2, 2 * f2})
+                EXPECT_GT(lossDb(*section, R, f), 30) << "outside the band, " << f << " MHz";
+        }
+    }
 }
 
 // f1·f2 underflows to 0 past the checks: the computation stops with one

@@ -39,6 +39,11 @@ const Case kCases[] = {
     {"a negative", "50", "-3", kLossMessage, "34.2 Ω", "23.1 Ω", "123.1 Ω"},
     // 10^(−a/20) is exactly 1: R1 = 0 and Z/R1 would divide by zero.
     {"a vanishing", "50", "1e-17", kLossMessage, "34.2 Ω", "23.1 Ω", "123.1 Ω"},
+    // k = 10^(−a/20) underflows to 0: all of Z in series, no shunt, 2Z.
+    // The check for a vanishing attenuation must not overflow on 10^(+a/20).
+    {"6200 dB", "50", "6200", nullptr, "50.0 Ω", "0.0 Ω", "100.0 Ω"},
+    {"10000 dB", "50", "10000", nullptr, "50.0 Ω", "0.0 Ω", "100.0 Ω"},
+    {"1e300 dB", "75", "1e300", nullptr, "75.0 Ω", "0.0 Ω", "150.0 Ω"},
 };
 
 TEST_F(Form8000CAttenuatorsLTest, ExamplesAndMessages)
@@ -54,7 +59,9 @@ TEST_F(Form8000CAttenuatorsLTest, ExamplesAndMessages)
             d.type("Text2", QString::fromUtf8(c.a));
         if (c.message)
             rftest::expectMessage(kTitle, QString::fromUtf8(c.message), rf::MsgResult::OK, rf::MsgIcon::Information);
+        const size_t before = rftest::messages().shown.size();
         d.press("Command1");
+        EXPECT_EQ(rftest::messages().shown.size() - before, c.message ? 1u : 0u);
         EXPECT_EQ(d.caption("Label1").toStdString(), c.r1);
         EXPECT_EQ(d.caption("Label2").toStdString(), c.r2);
         EXPECT_EQ(d.caption("Label3").toStdString(), c.third);

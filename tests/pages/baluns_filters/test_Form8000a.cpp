@@ -45,8 +45,9 @@ const Case kCases[] = {
     {"both networks bad: two messages", "0", nullptr, "0", nullptr, {" Δωστε R1>0", " Δωστε R3>0"},
      "10.01 db", "50.01 Ω", "10.01 db", "50.00 Ω"},
     // R1/R2 overflows: x fails and counts as 0, so w = 1 and a = 0; then
-    // 2/x divides by zero and Z counts as 0. Two messages, no fault.
-    {"T ratio overflows", "1e300", "1e-300", nullptr, nullptr, {kChange, kChange},
+    // 2/x divides by zero and Z counts as 0. Two failed steps, one press:
+    // the message shows once, and no fault.
+    {"T ratio overflows", "1e300", "1e-300", nullptr, nullptr, {kChange},
      "0.00 db", "0.00 Ω", "10.01 db", "50.00 Ω"},
     // R3/R4 underflows to 0 without a fault: a = 0; only 2/x fails.
     {"Π ratio underflows", nullptr, nullptr, "1e-300", "1e300", {kChange},

@@ -89,6 +89,7 @@ TEST(FilterCalc, APressShowsEachFailingCheckOnce)
 {
     rftest::expectMessage(QStringLiteral("ΠΡΟΣΟΧΗ "), QStringLiteral(" a "));
     rftest::expectMessage(QStringLiteral("ΠΡΟΣΟΧΗ "), QStringLiteral(" b "));
+    rf::MessageAction press;   // one user action, as the dispatcher opens it
     filters::PressChecks check;
     EXPECT_TRUE(check.require(true, QStringLiteral(" a ")));
     EXPECT_FALSE(check.require(false, QStringLiteral(" a ")));

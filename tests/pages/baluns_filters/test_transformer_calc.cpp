@@ -25,7 +25,7 @@ TEST(TransformerCalc, ChokeRootHasFiveHundredOhmsOfReactance)
 {
     for (const ChokeCase &c : kChokes) {
         SCOPED_TRACE(c.f);
-        const tc::ChokeWinding w = tc::chokeWinding(c.f, c.D, c.d, c.p);
+        const tc::ChokeWinding w = tc::chokeWinding(tc::chokeEquation(c.f, c.D, c.d, c.p), c.d, c.p);
         const double Dm = c.D + c.d / 10;
         const double len = (w.exactTurns * c.p + 1) * c.d / 10;
         const double L = wheeler(w.exactTurns, Dm, len);

@@ -63,6 +63,33 @@ TEST(Form11a, ClearEmptiesTheResultsAndKeepsTheInputs)
     EXPECT_EQ(d.caption("Label2"), "80.0 mm");
 }
 
+TEST(Form11a, AFaultingStepLeavesItsLabelAsItWasAndTheNextStepRuns)
+{
+    rftest::resetPages();
+    PageDriver d("Form11a");
+    d.press("Command2");   // both labels empty
+    // d is formed (4 mm); L overflows, so its label stays empty rather
+    // than showing an earlier inductance.
+    d.type("Text1", "1e200");
+    d.type("Text2", "1e-200");
+    d.type("Text3", "1e-200");
+    rftest::expectMessage(QStringLiteral("ΠΡΟΣΟΧΗ "), QStringLiteral(" Αλλαξτε τις τιμες "), rf::MsgResult::OK,
+                          rf::MsgIcon::Information);
+    d.press("Command1");
+    EXPECT_EQ(d.caption("Label2"), "4.0 mm");
+    EXPECT_EQ(d.caption("Label1"), "");
+    EXPECT_NEAR(CoilL, 1.21928, 1e-5);   // the step kept the earlier value
+    // The first step faulting does not stop the second.
+    d.type("Text1", "7");
+    d.type("Text2", "1e308");
+    d.press("Command2");
+    rftest::expectMessage(QStringLiteral("ΠΡΟΣΟΧΗ "), QStringLiteral(" Αλλαξτε τις τιμες "));
+    d.press("Command1");
+    EXPECT_EQ(d.caption("Label2"), "");
+    // L from the d of 4 mm that the failed step kept: 0.00085·4·7^(5/3).
+    EXPECT_EQ(d.caption("Label1"), "0.09 μΗ");
+}
+
 // ---- switching between the three pages --------------------------------------------
 rf::Page &page(const char *name) { return PageDriver::pageNamed(QString::fromUtf8(name)); }
 

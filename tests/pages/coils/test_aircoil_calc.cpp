@@ -66,7 +66,6 @@ TEST(AirCoilCalc, SingleTurnsOfTheExample)
     // 50 mm turn of 2 mm wire, in cm.
     EXPECT_NEAR(aircoil::circularTurnInductance(5, 0.2), 0.1036796, 1e-7);
     EXPECT_NEAR(aircoil::squareTurnInductance(5, 0.2), 0.1263491, 1e-7);
-    EXPECT_NEAR(aircoil::triangularTurnInductance(5, 0.2), 0.1000705, 1e-7);
 }
 
 TEST(AirCoilCalc, MultilayerTurnsSatisfyTheInductanceFormula)
@@ -76,7 +75,7 @@ TEST(AirCoilCalc, MultilayerTurnsSatisfyTheInductanceFormula)
                           Case{20000, 4, 0.1, 30}}) {
         SCOPED_TRACE(testing::Message() << c.L << " µH, " << c.n << " layers");
         const aircoil::MultilayerCoil coil = aircoil::multilayerCoil(c.L, c.d1, c.d0, c.n);
-        const double t = c.n * c.d0, Dm = (t + 2 * c.d1) / 2, w = (coil.turns / c.n + 1) * c.d0;
+        const double t = c.n * c.d0, Dm = c.d1 + t, w = (coil.turns / c.n + 1) * c.d0;
         EXPECT_DOUBLE_EQ(coil.thickness, t);
         EXPECT_DOUBLE_EQ(coil.meanD, Dm);
         EXPECT_NEAR(coil.length, w, 1e-12);

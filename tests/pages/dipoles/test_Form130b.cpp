@@ -103,21 +103,22 @@ TEST_F(Form130bTest, OpensWithBothListsAtFiftyPercent)
     expectResults(d, kDefaults);
 }
 
-// A pair without data: the message; B takes the new position while XL
-// keeps the reactance of the last pair found, and the page computes with
-// both.
+// A pair without data: the message; A and B follow the new pair, while the
+// reactance and the inductance are blank (the table's last value belongs to
+// another pair), and the coil link hands nothing on; a pair with data
+// brings them back.
 TEST_F(Form130bTest, PairsWithoutData)
 {
     const struct {
         int a, b;
         Results expected;
     } cases[] = {
-        {5, 60, {"1.93 m", "0.58 m", "8500 Ω", "366.62 μΗ"}},
-        {5, 100, {"1.93 m", "0.97 m", "8500 Ω", "366.62 μΗ"}},
-        {10, 85, {"3.86 m", "1.64 m", "4750 Ω", "204.87 μΗ"}},
-        {20, 95, {"7.72 m", "3.67 m", "2600 Ω", "112.14 μΗ"}},
-        {30, 95, {"11.59 m", "5.50 m", "1800 Ω", "77.64 μΗ"}},
-        {98, 100, {"37.85 m", "18.92 m", "32 Ω", "1.38 μΗ"}},
+        {5, 60, {"1.93 m", "0.58 m", "", ""}},
+        {5, 100, {"1.93 m", "0.97 m", "", ""}},
+        {10, 85, {"3.86 m", "1.64 m", "", ""}},
+        {20, 95, {"7.72 m", "3.67 m", "", ""}},
+        {30, 95, {"11.59 m", "5.50 m", "", ""}},
+        {98, 100, {"37.85 m", "18.92 m", "", ""}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << "% / " << c.b << "%");
@@ -131,18 +132,36 @@ TEST_F(Form130bTest, PairsWithoutData)
         rftest::expectMessage(u(kTitle), u(kNoData));
         d.activate();
         expectResults(d, c.expected);
+        // Neither the label nor the menu hands a coil on.
+        d.press("Label4");
+        d.menu("mnuLItem");
+        EXPECT_FALSE(rftest::PageDriver::pageNamed(QStringLiteral("Form11")).isLoaded());
     }
 }
 
-// A new length with the coils where no data exists for it.
+// A new length with the coils where no data exists for it; then back to a
+// pair with data.
 TEST_F(Form130bTest, NoDataWhenTheLengthChanges)
 {
     PageDriver d("Form130b");
     d.select("List2", positionEntry(90));   // 50 % / 90 %: 4100 Ω
     EXPECT_EQ(d.caption("Label3").toStdString(), "4100 Ω");
+    // An open solenoid page keeps its coil: nothing is handed over.
+    rf::dispatch([] { Form11::CoilLink(QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("0.5"),
+                                       Form11::CoilPitch::Spaced); });
+    PageDriver coil("Form11", false);
+    const QString before = coil.caption("Label23");
     rftest::expectMessage(u(kTitle), u(kNoData));
     d.select("List1", lengthEntry(10));     // 10 % / 90 %: no data
-    expectResults(d, {"3.86 m", "1.74 m", "4100 Ω", "176.84 μΗ"});
+    expectResults(d, {"3.86 m", "1.74 m", "", ""});
+    d.press("Label4");
+    EXPECT_EQ(coil.caption("Label23"), before);
+    EXPECT_EQ(coil.text("Text5").toStdString(), "3");
+    d.select("List1", lengthEntry(20));     // 20 % / 90 %: 10000 Ω
+    expectResults(d, {"7.72 m", "3.48 m", "10000 Ω", "431.31 μΗ"});
+    d.press("Label4");
+    EXPECT_EQ(coil.text("Text5").toStdString(), "5");
+    EXPECT_NEAR(rf::val(coil.caption("Label23")), 10000 / (2 * M_PI * 3.69), 5e-4);
 }
 
 TEST_F(Form130bTest, RefusedFrequency)
@@ -156,11 +175,11 @@ TEST_F(Form130bTest, RefusedFrequency)
         rftest::expectMessage(u(kTitle), u(kFrequencyMessage), rf::MsgResult::OK, rf::MsgIcon::Information);
         d.press("Command1");
         expectResults(d, kDefaults);
-        // An activation presses the results button twice, so asks twice.
-        rftest::expectMessage(u(kTitle), u(kFrequencyMessage));
+        // An activation presses the results button twice: one action, so
+        // the message shows once.
         rftest::expectMessage(u(kTitle), u(kFrequencyMessage));
         d.activate();
-        EXPECT_EQ(rftest::messages().shown.size(), before + 3);
+        EXPECT_EQ(rftest::messages().shown.size(), before + 2);
         expectResults(d, kDefaults);
     }
 }

@@ -1,0 +1,36 @@
+#include "platform/picture_files.h"
+
+#include "platform/controls.h"
+#include "platform/system.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSvgRenderer>
+
+namespace rf {
+
+QString findPictureFile(const QString &path) { return findFileCaseInsensitive(path); }
+
+bool pictureFileOpens(const QString &path)
+{
+    const QString found = findPictureFile(path);
+    if (found.isEmpty() || QFileInfo(found).isDir())
+        return false;
+    QFile f(found);
+    return f.open(QIODevice::ReadOnly);
+}
+
+bool loadPictureFile(Image &image, const QString &path)
+{
+    const QString found = findPictureFile(path);
+    if (found.isEmpty() || QFileInfo(found).isDir())
+        return false;
+    // Read it first: the image drops its picture as soon as it loads another.
+    const bool readable = found.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
+                              ? QSvgRenderer(found).isValid()
+                              : QImageReader(found).canRead();
+    return readable && image.loadFile(found);
+}
+
+} // namespace rf

@@ -1,0 +1,63 @@
+#pragma once
+// What the tests of the two mobile-whip pages share: the messages, a label
+// snapshot to show what a stopped run left alone, and the check that the
+// solenoid page shows the winding of a coil handed over.
+
+#include "pages/coils/Form11.h"
+#include "platform/dispatch.h"
+#include "platform/numbers.h"
+#include "tests/support/driver.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace whip_test {
+
+inline QString u(const char *s) { return QString::fromUtf8(s); }
+
+inline const char *const kTitle = "ΠΡΟΣΟΧΗ ";
+inline const char *const kFrequencyMessage = " Δωστε συχνοτητα f > 0 ";
+inline const char *const kCableMessage = " Δωστε κυματικη αντισταση καλωδιου Ζ0 > 0 ";
+inline const char *const kQMessage = " Δωστε Q πηνιων > 0  πχ (150 εως 500)";
+inline const char *const kGroundMessage = " Δωστε αντισταση γης Rg >= 0 ";
+inline const char *const kNoMatchingCoil = " Δεν υπαρχει πηνιο προσαρμογης ";
+inline const char *const kMatchingFailed =
+    " Με τα δεδομενα που δοθηκαν κατι δεν πηγε καλα,Παρακληση να τα  αλλαξετε.Δοκιμαστε να αυξησετε το Q ,ή να "
+    "ελατtωσετε την αντισταση προσγειωσης Rg";
+
+// Captions of the named labels, to compare before and after a stopped run.
+inline std::map<QString, QString> captions(rftest::PageDriver &d, const std::vector<const char *> &labels)
+{
+    std::map<QString, QString> out;
+    for (const char *l : labels)
+        out[u(l)] = d.caption(u(l));
+    return out;
+}
+
+// Form11 is shown with the winding of `shown` (a result caption such as
+// "217.78 μΗ"): its leading number rewritten to three decimals, a 5 cm
+// former, 1 mm wire, close wound, and a number of turns.
+inline void expectWindingOf(const QString &shown)
+{
+    rftest::PageDriver coil("Form11", false);
+    EXPECT_TRUE(coil.page().isShown());
+    EXPECT_EQ(coil.caption("Label23"), rf::fmt(rf::val(shown), QStringLiteral("####0.000")));
+    EXPECT_EQ(coil.text("Text5").toStdString(), "5");
+    EXPECT_EQ(coil.text("Text6").toStdString(), "1");
+    EXPECT_TRUE(coil.value("Option1"));
+    EXPECT_NE(coil.caption("Label33").toStdString(), "Label33");
+    EXPECT_FALSE(coil.caption("Label33").isEmpty());
+}
+
+// Leaves the solenoid page open as a user left it after another coil: 3 cm
+// former, 2 mm wire, spaced winding.
+inline void openSolenoidPageWithOwnValues()
+{
+    rf::dispatch([] { Form11::CoilLink(QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("2")); });
+    rftest::PageDriver coil("Form11", false);
+    coil.choose("Option2");
+}
+
+} // namespace whip_test

@@ -1,0 +1,190 @@
+// Starts the program as main() does, then opens every built page through the
+// page registry, as the contents menu does, and presses each of its buttons
+// with the inputs the page starts with. Every message box that appears is
+// answered with its default button and printed, one line each:
+//
+//     <page> <button> | <icon> | <title> | <text>
+//
+// Run on two platforms and compared (tests/x11/compare_sweep.sh): a message
+// that the X11 platform shows and the offscreen one does not is the
+// toolkit's doing, not the program's.
+//
+//     QT_QPA_PLATFORM=xcb xvfb-run -a build/sweep_messages
+//
+// Nothing leaves the program: no printing, no program started, every file
+// dialog cancelled, and the settings are written to a copy of the program's
+// folder.
+#include "app/page.h"
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/dispatch.h"
+#include "platform/form.h"
+#include "platform/messages.h"
+#include "platform/system.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+QString g_when = QStringLiteral("start-up");
+
+const char *iconName(rf::MsgIcon i)
+{
+    switch (i) {
+    case rf::MsgIcon::Critical: return "Critical";
+    case rf::MsgIcon::Question: return "Question";
+    case rf::MsgIcon::Exclamation: return "Exclamation";
+    case rf::MsgIcon::Information: return "Information";
+    case rf::MsgIcon::None: return "None";
+    }
+    return "?";
+}
+
+class PrintedMessages final : public rf::MessageService {
+public:
+    rf::MsgResult show(const rf::MessageRequest &r) override
+    {
+        std::printf("%s | %s | %s | %s\n", qPrintable(g_when), iconName(r.icon()), qPrintable(r.title),
+                    qPrintable(QString(r.text).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
+        std::fflush(stdout);
+        return defaultAnswer(r);
+    }
+
+    // The button a user who only presses Enter chooses.
+    static rf::MsgResult defaultAnswer(const rf::MessageRequest &r)
+    {
+        using R = rf::MsgResult;
+        std::vector<R> buttons;
+        switch (r.buttons()) {
+        case rf::OKCancel: buttons = {R::OK, R::Cancel}; break;
+        case rf::AbortRetryIgnore: buttons = {R::Abort, R::Retry, R::Ignore}; break;
+        case rf::YesNoCancel: buttons = {R::Yes, R::No, R::Cancel}; break;
+        case rf::YesNo: buttons = {R::Yes, R::No}; break;
+        case rf::RetryCancel: buttons = {R::Retry, R::Cancel}; break;
+        default: buttons = {R::OK}; break;
+        }
+        const size_t d = size_t(r.defaultButton());
+        return d < buttons.size() ? buttons[d] : buttons.front();
+    }
+};
+
+class CancelledDialogs final : public rf::FileDialogService {
+public:
+    QString openFile(QWidget *, const QString &, const QString &) override { return {}; }
+    QString saveFile(QWidget *, const QString &, const QString &) override { return {}; }
+};
+
+class NoPrinter final : public rf::PrinterService {
+public:
+    bool setLandscape() override { return false; }
+    bool printWidget(QWidget *) override { return false; }
+};
+
+class NoShell final : public rf::ShellService {
+public:
+    bool openDocument(const QString &) override { return true; }
+    bool startProgram(const QString &, const QString &) override { return true; }
+};
+
+// A fresh program folder for this run: the files beside the executable
+// copied (the settings among them are written to), folders and large files
+// linked.
+bool prepareProgramFolder(const QString &target)
+{
+    const QDir from(QCoreApplication::applicationDirPath());
+    for (const QFileInfo &e : from.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString to = QDir(target).filePath(e.fileName());
+        const bool copy = e.isFile() && !e.isExecutable() && e.size() < 4 * 1024 * 1024;
+        if (!(copy ? QFile::copy(e.absoluteFilePath(), to) : QFile::link(e.absoluteFilePath(), to)))
+            return false;
+        if (copy)
+            QFile(to).setPermissions(QFile(to).permissions() | QFileDevice::WriteOwner);
+    }
+    return true;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The page's buttons by name, in the order they were built.
+QStringList buttonsOf(rf::Page &page)
+{
+    QStringList names;
+    for (rf::Control *c : page.form().controls())
+        if (dynamic_cast<rf::CommandButton *>(c))
+            names << c->fullName();
+    return names;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    rf::Application app(argc, argv);
+    rf::installApplicationDefaults();
+    PrintedMessages messages;
+    CancelledDialogs dialogs;
+    NoPrinter printer;
+    NoShell shell;
+    rf::setMessageService(&messages);
+    rf::setFileDialogService(&dialogs);
+    rf::setPrinterService(&printer);
+    rf::setShellService(&shell);
+    QTemporaryDir folder;
+    if (!folder.isValid() || !prepareProgramFolder(folder.path())) {
+        std::fprintf(stderr, "sweep_messages: cannot prepare a program folder\n");
+        return 2;
+    }
+    rf::setProgramFolder(folder.path());
+
+    // The start-up of main().
+    rf::Page *mainWindow = rf::pages().byName(QStringLiteral("Form1"));
+    if (!mainWindow)
+        return 2;
+    mainWindow->load();
+    settle();
+
+    // The main window's own buttons end the program: its start-up is swept.
+    QStringList names = rf::pages().builtPages();
+    names.removeAll(QStringLiteral("Form1"));
+    names.sort();
+    for (const QString &name : names) {
+        rf::Page *page = rf::pages().byName(name);
+        g_when = name + QStringLiteral(" open");
+        rf::dispatch([&] { rf::openPage(name); });
+        settle();
+        if (!page->isLoaded())
+            continue;
+        for (const QString &button : buttonsOf(*page)) {
+            if (!page->isLoaded()) {   // a button closed it: open it again
+                g_when = name + QStringLiteral(" open");
+                rf::dispatch([&] { rf::openPage(name); });
+                settle();
+            }
+            auto *b = page->isLoaded() ? page->form().find<rf::CommandButton>(button) : nullptr;
+            if (!b || !b->isEnabled() || b->isHidden())
+                continue;
+            g_when = name + QLatin1Char(' ') + button;
+            b->click();
+            settle();
+        }
+        g_when = name + QStringLiteral(" close");
+        rf::pages().unloadAll({QStringLiteral("Form1")});
+        settle();
+    }
+    g_when = QStringLiteral("end");
+    rf::pages().reset();
+    std::printf("sweep done: %lld pages\n", static_cast<long long>(names.size()));
+    return 0;
+}
