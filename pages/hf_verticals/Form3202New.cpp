@@ -31,7 +31,7 @@ double Form3202New::RradMesiL(double lamda, double h1, double h2) const { return
 
 namespace {
 using namespace loaded_whip::layout;
-constexpr double kCoilTop = 2520;
+constexpr double kMiddleCoilTop = 2520;
 } // namespace
 
 void Form3202New::build(rf::Form &form)
@@ -81,7 +81,7 @@ void Form3202New::build(rf::Form &form)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     // ---- the whip ---------------------------------------------------------------------------
-    const lw::Whip whip = lw::whip(form, draw, name(), kWhipX, kTipY, kCoilTop, kBaseY);
+    const lw::Whip whip = lw::whip(form, draw, name(), kWhipX, kTipY, kMiddleCoilTop, kBaseY);
     u.Image1 = whip.Image1;
     u.Frame2 = whip.box.Frame2;
     u.Image2 = whip.box.Image2;
@@ -90,11 +90,11 @@ void Form3202New::build(rf::Form &form)
     // Arrows from h2, h1 and the loading coil's frame to their parts.
     draw.arrow(kRightOfWhip, 1410, kWhipX + 90, 1410);
     draw.arrow(kRightOfWhip, 4410, kWhipX + 90, 4410);
-    draw.arrow(kBesideLeft + kBesideWidth, kCoilTop + 420, kWhipX - lw::kCoilWidth / 2 - 30, kCoilTop + 420);
+    draw.arrow(kBesideLeft + kBesideWidth, kMiddleCoilTop + 420, kWhipX - lw::kCoilWidth / 2 - 30, kMiddleCoilTop + 420);
 
     // ---- results --------------------------------------------------------------------------
     u.Label1 = lw::resultBox(form, "Frame13", QStringLiteral("Αυτεπαγωγη πηνιου φορτισης L ="), "Label1", kBesideLeft,
-                             kCoilTop + 90, kBesideWidth)
+                             kMiddleCoilTop + 90, kBesideWidth)
                    .label;
     lw::Result coil = lw::resultBox(form, "Frame15", QStringLiteral("Πηνιο προσαρμογης Lπ ="), "Label3", kMatchingLeft,
                                     kMatchingTop, kMatchingWidth);

@@ -305,27 +305,3 @@ TEST_F(Controls, TextBoxFocusEventsOnlyForMovesBetweenControlsOfThePages)
 
 } // namespace
 
-#include <QMenu>
-#include <QMouseEvent>
-TEST(FwctlProbe, Popup)
-{
-    QMenu menu;
-    menu.addAction(QStringLiteral("1"));
-    rf::setContentsMenu([&menu] { return &menu; });
-    rftest::resetPages();
-    rftest::messages().strict = false;
-    for (const char *n : {"Form8", "Form6009", "Form7009", "Form7009a", "Form180", "Form180b", "Form181CB", "Form44", "Form3302c", "Form6005", "Form7007"}) {
-        rf::Page *page = rf::pages().byName(QString::fromUtf8(n));
-        page->show();
-        menu.hide();
-        QWidget *w = page->form().surface();
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::RightButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
-        fprintf(stderr, "%s visible=%d popup=%p\n", n, menu.isVisible(), (void*)QApplication::activePopupWidget());
-        menu.hide();
-        page->unload();
-    }
-    rf::setContentsMenu(nullptr);
-    rftest::resetPages();
-}

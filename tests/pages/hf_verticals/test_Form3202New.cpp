@@ -84,6 +84,7 @@ TEST_F(Form3202NewTest, StartUp)
     EXPECT_TRUE(d.value("Option4"));
     EXPECT_TRUE(d.value("Option3"));
     EXPECT_EQ(d.caption("Frame2").toStdString(), "  Tuner");
+    expectCoilLinks(d, {"Label1", "Label3", "Image1", "Image3"});
     // The page writes its frequency and cable into the shared variables.
     EXPECT_DOUBLE_EQ(Freq, 3.7);
     EXPECT_DOUBLE_EQ(Zo, 50);

@@ -105,6 +105,7 @@ TEST_F(Form3202NewBaseLoadingTest, StartUp)
     EXPECT_FALSE(d.visible("Frame14"));
     EXPECT_FALSE(d.visible("Frame15"));
     EXPECT_EQ(d.caption("Label9").toStdString(), "- J");
+    expectCoilLinks(d, {"Label1", "Label3", "Image1", "Image3"});
     EXPECT_DOUBLE_EQ(Freq, 1.83);
     EXPECT_DOUBLE_EQ(Zo, 50);
 }

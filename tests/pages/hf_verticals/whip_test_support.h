@@ -51,6 +51,16 @@ inline void expectWindingOf(const QString &shown)
     EXPECT_FALSE(coil.caption("Label33").isEmpty());
 }
 
+// The labels and pictures that hand a coil over look clickable.
+inline void expectCoilLinks(rftest::PageDriver &d, const std::vector<const char *> &controls)
+{
+    for (const char *c : controls) {
+        QWidget *w = d.control(u(c)).widget();
+        EXPECT_EQ(w->toolTip().toStdString(), "Πατηστε εδω για να υπολογισετε το πηνιο") << c;
+        EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor) << c;
+    }
+}
+
 // Leaves the solenoid page open as a user left it after another coil: 3 cm
 // former, 2 mm wire, spaced winding.
 inline void openSolenoidPageWithOwnValues()
