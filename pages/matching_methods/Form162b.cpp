@@ -1,0 +1,144 @@
+#include "pages/matching_methods/Form162b.h"
+
+#include "app/input_check.h"
+#include "lib/module1.h"
+#include "pages/matching_methods/Form162bb.h"
+#include "pages/matching_methods/matching_page.h"
+#include "platform/numbers.h"
+
+void Form162b::build(rf::Form &form)
+{
+    using namespace matching_page;
+    form.setCaption(QStringLiteral("5.1  Προσαρμογη του  διπολου  με στοιχειο  τυπου  Γαμμα (Προσεγγιστικος Τροπος)"));
+    form.setClientSize(kClientWidth, kClientHeight);
+    form.setBackColor(Qt::white);
+    addFileMenu(QStringLiteral("Aρχειο"));
+    form.menuCommand(QStringLiteral("mnumonopoloItem"), QStringLiteral(" Γ για μονοπολο"))->Click = [this] {
+        mnumonopoloItem_Click();
+    };
+    addHelpMenu(QStringLiteral("Boηθεια"));
+
+    rf::LineDrawing lines(form);
+    RodDrawing marks;
+    marks.C = "Label1";
+    marks.line = "Label2";
+    marks.lineCaption = QStringLiteral("Ζο=50 Ω");
+    marks.A = "Label3";
+    marks.B = "Label4";
+    marks.S = "Label5";
+    marks.d1 = "Label6";
+    marks.d2 = "Label7";
+    drawDipoleWithRod(form, lines, marks);
+
+    Table table(form, lines, kTableTop, 2, 6);
+    Ui &u = ui_;
+    table.header(u);
+    table.frequencyAndDiameter(u);
+    table.result(0, QStringLiteral("Label12"), QStringLiteral("Χωρητικοτητα πυκνωτη προσαρμογης :  C="),
+                 QStringLiteral("Label9"));
+    table.rangeResult(1, QStringLiteral("Label13"), QStringLiteral("Μηκος ραβδου προσαρμογης : Β="),
+                      QStringLiteral("Label10"), QStringLiteral("Label20"), QStringLiteral("Label11"));
+    rf::Label *a = table.result(2, QStringLiteral("Label14"), QStringLiteral("Μηκος Διπολου  Α="), QStringLiteral("Label23"));
+    table.rangeResult(3, QStringLiteral("Label21"), QStringLiteral("Διαμετρος στοιχειου γαμμα σε (mm):d2="),
+                      QStringLiteral("Label17"), QStringLiteral("Label19"), QStringLiteral("Label18"));
+    table.result(4, QStringLiteral("Label22"), QStringLiteral("Αποσταση σε (mm) :  S="), QStringLiteral("Label24"));
+    table.result(5, QStringLiteral("Label29"), QStringLiteral("Μηκος κυματος λ ="), QStringLiteral("Label28"))
+        ->setBackColor(kHandOffYellow);
+    overlayLabel(form, QStringLiteral("Label27"), a);
+
+    auto label = [&](const char *n) { return form.find<rf::Label>(QString::fromUtf8(n)); };
+    u.Label9 = label("Label9");
+    u.Label10 = label("Label10");
+    u.Label20 = label("Label20");
+    u.Label11 = label("Label11");
+    u.Label23 = label("Label23");
+    u.Label27 = label("Label27");
+    u.Label17 = label("Label17");
+    u.Label19 = label("Label19");
+    u.Label18 = label("Label18");
+    u.Label24 = label("Label24");
+    u.Label28 = label("Label28");
+    u.Label12 = label("Label12");
+    u.Label13 = label("Label13");
+    u.Label14 = label("Label14");
+    u.Label21 = label("Label21");
+    u.Label22 = label("Label22");
+    u.Label29 = label("Label29");
+    u.Label1 = label("Label1");
+    u.Label2 = label("Label2");
+    u.Label3 = label("Label3");
+    u.Label4 = label("Label4");
+    u.Label5 = label("Label5");
+    u.Label6 = label("Label6");
+    u.Label7 = label("Label7");
+    u.Command1->Click = [this] { Command1_Click(); };
+    u.Command2->Click = [this] { Command2_Click(); };
+}
+
+void Form162b::Form_Load()
+{
+    f_ = 14.2;
+    d1_ = 30;
+    ui_.Text1->setText(QStringLiteral("14.2"));
+    ui_.Text2->setText(QStringLiteral("30"));
+}
+
+void Form162b::Command1_Click()
+{
+    Ui &u = ui_;
+    f_ = rf::val(u.Text1->text());
+    d1_ = rf::val(u.Text2->text());
+    if (!rf::inputOk(f_ > 0, QStringLiteral(" Δωστε f>0 ")))
+        return;
+    lambda_ = matching::wavelength(matching::kLightExact, f_);
+    u.Label28->setCaption(rf::fmt(lambda_, QStringLiteral("####0.00 m")));
+    A_ = HalfWaveElementLength(f_, d1_) * 100;
+    u.Label23->setCaption(rf::fmt(A_, QStringLiteral("####0.00 cm")));
+    rod_ = matching::ruleOfThumbRod(lambda_, d1_, 0.04, 0.05);
+    const QString mm = QStringLiteral("####0.0 mm"), cm = QStringLiteral("####0.0 cm");
+    u.Label17->setCaption(rf::fmt(rod_.d2Min, mm));
+    u.Label18->setCaption(rf::fmt(rod_.d2Max, mm));
+    u.Label24->setCaption(rf::fmt(rod_.spacing * 100, cm));
+    // 6 pF for every metre of wavelength.
+    u.Label9->setCaption(rf::fmt(lambda_ * 6, QStringLiteral("####0.0 pF")));
+    u.Label10->setCaption(rf::fmt(rod_.Bmin * 100, cm));
+    u.Label11->setCaption(rf::fmt(rod_.Bmax * 100, cm));
+}
+
+void Form162b::Command2_Click()
+{
+    Ui &u = ui_;
+    for (rf::Label *l : {u.Label9, u.Label10, u.Label11, u.Label17, u.Label18, u.Label23, u.Label24, u.Label28})
+        l->setCaption(QString());
+    u.Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form162b::mnumonopoloItem_Click()
+{
+    auto &monopole = rf::pages().get<Form162bb>();
+    monopole.load();
+    monopole.show();
+}
+
+void Form162b::fromYagi(double f, double d, const QString &length)
+{
+    auto &page = rf::pages().get<Form162b>();
+    matching_page::lockForYagi(page.form(), f, d, QStringLiteral("Label27"), length);
+    page.show();
+}
+
+void Form162b::fromQuad(double f, double d)
+{
+    auto &page = rf::pages().get<Form162b>();
+    page.ui().Text1->setText(rf::numText(f));
+    page.ui().Text2->setText(rf::numText(d));
+    page.show();
+    Ui &u = page.ui();
+    u.Label14->setCaption(QString());
+    u.Label23->setCaption(QString());
+    u.Label27->setVisibleFlag(true);
+    u.Label27->setCaption(QString());
+    u.Label16->setCaption(QStringLiteral("Διαμετρος στοιχειου d1(mm)="));
+}
+
+RF_REGISTER_PAGE(Form162b);

@@ -1,0 +1,130 @@
+#include "pages/matching_methods/Form166.h"
+
+#include "lib/module1.h"
+#include "pages/matching_methods/matching_page.h"
+#include "platform/numbers.h"
+
+void Form166::build(rf::Form &form)
+{
+    using namespace matching_page;
+    form.setCaption(QStringLiteral("5. 4  Προσαρμογη τυπου Ωμεγα (Ακριβης μεθοδος)"));
+    form.setClientSize(kClientWidth, kClientHeight);
+    form.setBackColor(Qt::white);
+    // The exit item sits right under print, without a separator.
+    rf::MenuItem *file = form.menu(QStringLiteral("mnuFileItem"), QStringLiteral("Αρχειο"));
+    addStandardItem(StandardItem::Print, file);
+    addStandardItem(StandardItem::Exit, file, QStringLiteral("mnuTipota1Item"));
+    addHelpMenu();
+
+    rf::LineDrawing lines(form);
+    RodDrawing marks;
+    marks.A = "Label3";
+    marks.B = "Label4";
+    marks.S = "Label5";
+    marks.d1 = "Label6";
+    marks.d2 = "Label7";
+    marks.C = "Label1";
+    marks.cCaption = QStringLiteral("Cσ");
+    marks.line = "Label2";
+    marks.feedMark = "Label26";
+    marks.Cw = "Label30";
+    drawDipoleWithRod(form, lines, marks);
+    feedNote(form, QStringLiteral("Label28"), 0);
+    feedNote(form, QStringLiteral("Label29"), 1);
+
+    Table table(form, lines, kTableTop, 6, 5);
+    Ui &u = ui_;
+    table.header(u);
+    table.exactInputs(u, QStringLiteral("¨Κυματικη αντισταση γραμμης μεταφορας Ζο="));
+    table.result(0, QStringLiteral("Label12"), QStringLiteral("Χωρητικοτητα του εν σειρα πυκνωτη προσαρμογης :  Cσ="),
+                 QStringLiteral("Label9"));
+    table.result(1, QStringLiteral("Label19"), QStringLiteral("Χωρητικοτητα του εν παραλληλω πυκνωτη Ω ειναι : Cω="),
+                 QStringLiteral("Label20"));
+    table.result(2, QStringLiteral("Label13"), QStringLiteral("Μηκος ραβδου προσαρμογης : Β="),
+                 QStringLiteral("Label10"));
+    table.result(3, QStringLiteral("Label14"), QStringLiteral("Μηκος Διπολου : Α="), QStringLiteral("Label11"));
+    table.result(4, QStringLiteral("Label18"), QStringLiteral("Τα στασιμα απο την προσαρμογη ειναι VSWR ="),
+                 QStringLiteral("Label17"));
+
+    auto label = [&](const char *n) { return form.find<rf::Label>(QString::fromUtf8(n)); };
+    u.Label9 = label("Label9");
+    u.Label20 = label("Label20");
+    u.Label10 = label("Label10");
+    u.Label11 = label("Label11");
+    u.Label17 = label("Label17");
+    u.Label12 = label("Label12");
+    u.Label19 = label("Label19");
+    u.Label13 = label("Label13");
+    u.Label14 = label("Label14");
+    u.Label18 = label("Label18");
+    u.Label28 = label("Label28");
+    u.Label29 = label("Label29");
+    u.Label1 = label("Label1");
+    u.Label2 = label("Label2");
+    u.Label3 = label("Label3");
+    u.Label4 = label("Label4");
+    u.Label5 = label("Label5");
+    u.Label6 = label("Label6");
+    u.Label7 = label("Label7");
+    u.Label26 = label("Label26");
+    u.Label30 = label("Label30");
+    u.Command1->Click = [this] { Command1_Click(); };
+    u.Command2->Click = [this] { Command2_Click(); };
+}
+
+void Form166::Form_Load()
+{
+    f_ = 15;
+    d1_ = 19.05;
+    d2_ = 6.35;
+    S_ = 76.2;
+    R_ = 30.44;
+    X_ = -30.44;
+    Z0_ = 50;
+    Ui &u = ui_;
+    u.Text1->setText(rf::numText(f_));
+    u.Text2->setText(rf::numText(d1_));
+    u.Text3->setText(rf::numText(d2_));
+    u.Text4->setText(rf::numText(S_));
+    u.Text5->setText(rf::numText(R_));
+    u.Text6->setText(rf::numText(X_));
+    u.Text7->setText(rf::numText(Z0_));
+}
+
+// Recomputes from the boxes; the focus stays where it is.
+void Form166::Form_Activate() { ui_.Command1->click(); }
+
+// No input is tested before the computation: a geometry or impedance the
+// formulas cannot take stops it as an arithmetic fault, after A is shown.
+void Form166::Command1_Click()
+{
+    Ui &u = ui_;
+    f_ = rf::val(u.Text1->text());
+    d1_ = rf::val(u.Text2->text());
+    d2_ = rf::val(u.Text3->text());
+    S_ = rf::val(u.Text4->text());
+    R_ = rf::val(u.Text5->text());
+    X_ = rf::val(u.Text6->text());
+    Z0_ = rf::val(u.Text7->text());
+    lambda_ = matching::wavelength(matching::kLightExact, f_);
+    A_ = HalfWaveElementLength(f_, d1_) * 100;
+    u.Label11->setCaption(rf::fmt(A_, QStringLiteral("####0.00 cm")));
+    rod_ = matching::rodBesideDipole(d1_, d2_, S_);
+    omega_ = matching::exactOmega(f_, lambda_, R_, X_, Z0_, rod_);
+    const QString pF = QStringLiteral("####0.0 pF");
+    u.Label9->setCaption(rf::fmt(omega_.Cs, pF));
+    u.Label10->setCaption(rf::fmt(omega_.B, QStringLiteral("####0.0 cm")));
+    u.Label28->setCaption(rf::fmt(omega_.Rin, QStringLiteral("####0.0000 =Rin")));
+    u.Label29->setCaption(rf::fmt(omega_.Xin, QStringLiteral("####0.0000 =Xin")));
+    u.Label17->setCaption(rf::fmt(omega_.vswr, QStringLiteral("#0.00 /1")));
+    u.Label20->setCaption(rf::fmt(omega_.Cw, pF));
+}
+
+void Form166::Command2_Click()
+{
+    Ui &u = ui_;
+    for (rf::Label *l : {u.Label9, u.Label10, u.Label11, u.Label17})
+        l->setCaption(QString());
+}
+
+RF_REGISTER_PAGE(Form166);

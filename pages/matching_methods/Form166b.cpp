@@ -1,0 +1,128 @@
+#include "pages/matching_methods/Form166b.h"
+
+#include "app/input_check.h"
+#include "lib/module1.h"
+#include "platform/numbers.h"
+
+void Form166b::build(rf::Form &form)
+{
+    using namespace matching_page;
+    form.setCaption(QStringLiteral("5.3  Προσαρμογη τυπου Ωμεγα (προσεγγιστικη μεθοδος)"));
+    form.setClientSize(kClientWidth, kClientHeight);
+    form.setBackColor(Qt::white);
+    addFileMenu(QStringLiteral("Aρχειο"));
+    // About first, then theory.
+    rf::MenuItem *help = form.menu(QStringLiteral("mnuHelpItem"), QStringLiteral("Βοηθεια"));
+    addStandardItem(StandardItem::About, help);
+    help->add(QStringLiteral("mnuTipota2Item"), QStringLiteral("-"));
+    addStandardItem(StandardItem::Theory, help);
+
+    rf::LineDrawing lines(form);
+    RodDrawing marks;
+    marks.C = "Label1";
+    marks.cCaption = QStringLiteral("Cσ");
+    marks.line = "Label2";
+    marks.lineCaption = QStringLiteral("Ζο=50Ω");
+    marks.A = "Label3";
+    marks.B = "Label4";
+    marks.S = "Label5";
+    marks.d1 = "Label6";
+    marks.d2 = "Label7";
+    marks.Cw = "Label30";
+    drawDipoleWithRod(form, lines, marks);
+
+    Table table(form, lines, kTableTop, 2, 6);
+    Ui &u = ui_;
+    table.header(u);
+    table.frequencyAndDiameter(u);
+    table.result(0, QStringLiteral("Label12"), QStringLiteral("Χωρητικοτητα του εν σειρα πυκνωτη προσαρμογης :  Cσ="),
+                 QStringLiteral("Label9"));
+    table.result(1, QStringLiteral("Label19"), QStringLiteral("Χωρητικοτητα του εν παραλληλω πυκνωτη Ω ειναι : Cω="),
+                 QStringLiteral("Label20"));
+    table.rangeResult(2, QStringLiteral("Label13"), QStringLiteral("Μηκος ραβδου προσαρμογης : Β="),
+                      QStringLiteral("Label10"), QStringLiteral("Label23"), QStringLiteral("Label11"));
+    rf::Label *a =
+        table.result(3, QStringLiteral("Label14"), QStringLiteral("Μηκος Διπολου  : Α="), QStringLiteral("Label17"));
+    table.rangeResult(4, QStringLiteral("Label21"), QStringLiteral("Διαμετρος στοιχειου γαμμα σε (mm):d2="),
+                      QStringLiteral("Label18"), QStringLiteral("Label25"), QStringLiteral("Label27"));
+    table.result(5, QStringLiteral("Label22"), QStringLiteral("Αποσταση σε (mm) :  S="), QStringLiteral("Label24"));
+    overlayLabel(form, QStringLiteral("Label31"), a);
+
+    auto label = [&](const char *n) { return form.find<rf::Label>(QString::fromUtf8(n)); };
+    u.Label9 = label("Label9");
+    u.Label20 = label("Label20");
+    u.Label10 = label("Label10");
+    u.Label23 = label("Label23");
+    u.Label11 = label("Label11");
+    u.Label17 = label("Label17");
+    u.Label31 = label("Label31");
+    u.Label18 = label("Label18");
+    u.Label25 = label("Label25");
+    u.Label27 = label("Label27");
+    u.Label24 = label("Label24");
+    u.Label12 = label("Label12");
+    u.Label19 = label("Label19");
+    u.Label13 = label("Label13");
+    u.Label14 = label("Label14");
+    u.Label21 = label("Label21");
+    u.Label22 = label("Label22");
+    u.Label1 = label("Label1");
+    u.Label2 = label("Label2");
+    u.Label3 = label("Label3");
+    u.Label4 = label("Label4");
+    u.Label5 = label("Label5");
+    u.Label6 = label("Label6");
+    u.Label7 = label("Label7");
+    u.Label30 = label("Label30");
+    u.Command1->Click = [this] { Command1_Click(); };
+    u.Command2->Click = [this] { Command2_Click(); };
+}
+
+void Form166b::Form_Load()
+{
+    ui_.Text1->setText(QStringLiteral("15"));
+    ui_.Text2->setText(QStringLiteral("20"));
+}
+
+// Computes from the boxes, also while a caller keeps Command1 disabled; the
+// focus stays where it is.
+void Form166b::Form_Activate() { ui_.Command1->click(); }
+
+void Form166b::Command1_Click()
+{
+    Ui &u = ui_;
+    f_ = rf::val(u.Text1->text());
+    d1_ = rf::val(u.Text2->text());
+    if (!rf::inputOk(f_ > 0, QStringLiteral(" Δωστε f>0 ")))
+        return;
+    lambda_ = matching::wavelength(matching::kLightExact, f_);
+    A_ = HalfWaveElementLength(f_, d1_) * 100;
+    u.Label17->setCaption(rf::fmt(A_, QStringLiteral("####0.00 cm")));
+    rod_ = matching::ruleOfThumbRod(lambda_, d1_, 0.02, 0.025);
+    const QString mm = QStringLiteral("####0.0 mm"), cm = QStringLiteral("####0.0 cm"), pF = QStringLiteral("####0.0 pF");
+    u.Label18->setCaption(rf::fmt(rod_.d2Min, mm));
+    u.Label27->setCaption(rf::fmt(rod_.d2Max, mm));
+    u.Label24->setCaption(rf::fmt(rod_.spacing * 100, cm));
+    // 7 pF in series and 1 pF across for every metre of wavelength.
+    u.Label9->setCaption(rf::fmt(7 * lambda_, pF));
+    u.Label20->setCaption(rf::fmt(lambda_, pF));
+    u.Label10->setCaption(rf::fmt(rod_.Bmin * 100, cm));
+    u.Label11->setCaption(rf::fmt(rod_.Bmax * 100, cm));
+}
+
+void Form166b::Command2_Click()
+{
+    Ui &u = ui_;
+    for (rf::Label *l : {u.Label9, u.Label10, u.Label11, u.Label17, u.Label18, u.Label20, u.Label24})
+        l->setCaption(QString());
+}
+
+void Form166b::fromYagi(double f, double d, double drivenLength)
+{
+    auto &page = rf::pages().get<Form166b>();
+    matching_page::lockForYagi(page.form(), f, d, QStringLiteral("Label31"),
+                               rf::fmt(drivenLength, QStringLiteral("####0.0 cm")));
+    page.show();
+}
+
+RF_REGISTER_PAGE(Form166b);

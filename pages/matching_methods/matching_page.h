@@ -1,0 +1,109 @@
+#pragma once
+// What the gamma and omega pages share on screen: the ruled table at the
+// foot of the page (data on the left under "ΔΕΔΟΜΕΝΑ", results on the
+// right, the two buttons in the results' header) and the fixed drawing of a
+// centre-fed dipole with its matching rod above it.
+
+#include "app/line_drawing.h"
+#include "platform/form.h"
+
+#include <QColor>
+#include <QString>
+
+namespace matching_page {
+
+// Top of the results table on the gamma-match pages, twips.
+inline constexpr double kTableTop = 6600;
+
+// Colours of the pages.
+inline const QColor kResultGreen(0xC0, 0xFF, 0xC0);
+inline const QColor kHandOffYellow(0xFF, 0xFF, 0x80);
+inline const QColor kButtonGreen(0x80, 0xFF, 0x80);
+inline const QColor kDipoleRed(0xFF, 0x00, 0x00);
+inline const QColor kRodPink(0xFF, 0x80, 0xC0);
+
+// Client area of the table pages (fits a 1024 × 768 screen).
+inline constexpr double kClientWidth = 15240, kClientHeight = 9960;
+
+// The controls of the table's header and data half that the pages share;
+// each page's Ui derives from one of these.
+struct TableUi {
+    rf::Label *Label8 = nullptr;                          // "ΔΕΔΟΜΕΝΑ"
+    rf::CommandButton *Command1 = nullptr, *Command2 = nullptr;
+    rf::TextBox *Text1 = nullptr, *Text2 = nullptr;       // f (MHz), d1 (mm)
+    rf::Label *Label15 = nullptr, *Label16 = nullptr;     // their captions
+};
+struct ExactTableUi : TableUi {
+    rf::TextBox *Text3 = nullptr, *Text4 = nullptr;       // d2, S (mm)
+    rf::TextBox *Text5 = nullptr, *Text6 = nullptr;       // the dipole's R and X (Ω)
+    rf::TextBox *Text7 = nullptr;                         // Z0 (Ω)
+    rf::Label *Label21 = nullptr, *Label22 = nullptr;     // captions of d2 and S
+    rf::Label *Label24 = nullptr, *Label23 = nullptr;     // caption of R, "+j"
+    rf::Label *Label27 = nullptr;                         // caption of Z0
+};
+
+// The ruled table: `inputRows` rows on the left, `resultRows` on the right,
+// under a header row; rules are drawn at construction.
+class Table {
+public:
+    Table(rf::Form &f, rf::LineDrawing &lines, double top, int inputRows, int resultRows);
+
+    // The header: "ΔΕΔΟΜΕΝΑ" (Label8) on the left, Command1 "ΥΠΟΛΟΓΙΣΜΟΣ"
+    // (green) and Command2 "ΚΑΘΑΡΙΣΜΟΣ" on the right.
+    void header(TableUi &u);
+    // The frequency and dipole-diameter rows (Text1, Text2).
+    void frequencyAndDiameter(TableUi &u);
+    // All seven boxes of the exact pages: f, d1, d2 (Label21), S (Label22),
+    // the dipole's R and X side by side (Label24, "+j" Label23) and Z0 with
+    // the caption `lineCaption` (Label27).
+    void exactInputs(ExactTableUi &u, const QString &lineCaption);
+
+    // A result row: caption right-justified, then a light-green value.
+    rf::Label *result(int row, const QString &captionName, const QString &caption, const QString &value);
+    // A range row: two values with "εως" between them.
+    void rangeResult(int row, const QString &captionName, const QString &caption, const QString &low,
+                     const QString &wordName, const QString &high);
+
+private:
+    double rowTop(int row) const;
+    rf::TextBox *input(int row, const QString &captionName, const QString &caption, const QString &box,
+                       rf::Label *&captionLabel);
+    rf::Label *valueLabel(const QString &name, double left, double top, double width);
+
+    rf::Form &f_;
+    double top_;
+};
+
+// A hand-off label lying exactly over a result value (hidden, yellow): a
+// caller shows its own value there instead of the page's. Made after the
+// value, so it stays above it whatever either later shows.
+rf::Label *overlayLabel(rf::Form &f, const QString &name, rf::Label *under);
+
+// The Yagi designers' hand-off as the approximate pages take it, in this
+// order: Text1 ← f and locked, Text2 ← d and locked, the overlay label ←
+// `length` and shown, Command1 disabled, Command2 hidden. Loads the page
+// first if it is not open; the caller shows it afterwards.
+void lockForYagi(rf::Form &f, double freq, double diameter, const QString &overlay, const QString &length);
+
+// The letters and captions of the dipole drawing, by the page's own label
+// names; a null name leaves that mark out.
+struct RodDrawing {
+    const char *A = nullptr, *B = nullptr, *S = nullptr, *d1 = nullptr, *d2 = nullptr;
+    const char *C = nullptr;                // series capacitor
+    QString cCaption = QStringLiteral("C");
+    const char *line = nullptr;             // the coaxial line
+    QString lineCaption = QStringLiteral("Ζο");
+    const char *feedMark = nullptr;         // "<--Ζδ-->" at the dipole's centre
+    const char *Cw = nullptr;               // the omega's parallel capacitor "Cω"
+};
+// The dipole (thick red) with its length A, the rod (pink) below its right
+// half, strapped to it at the outer end, length B at spacing S; the coaxial
+// line from below, its braid up to the dipole's centre, its inner conductor
+// through the series capacitor to the rod's inner end; with Cw the parallel
+// capacitor from the rod's inner end to the dipole's centre.
+void drawDipoleWithRod(rf::Form &f, rf::LineDrawing &lines, const RodDrawing &marks);
+
+// The two notes of the impedance at the rod's feed end, left of the line.
+rf::Label *feedNote(rf::Form &f, const QString &name, int line);
+
+} // namespace matching_page
