@@ -154,6 +154,16 @@ TEST(NumericFunctions, ShellOpenReportsNothing)
     EXPECT_TRUE(shell.started.isEmpty());
 }
 
+TEST(NumericFunctions, ShellOpenOfABareProgramNameStartsItSilently)
+{
+    auto &shell = rftest::shellStub();
+    ShellOpen(QStringLiteral("Calc.exe"));   // no such file: the desktop's calculator
+    EXPECT_EQ(shell.started, QStringList{QStringLiteral("Calc.exe")});
+    EXPECT_TRUE(shell.opened.isEmpty());
+    shell.programsStart = false;
+    ShellOpen(QStringLiteral("Calc.exe"));   // no calculator either: still no message
+}
+
 TEST(NumericFunctions, OpenCalculatorStartsCalcOrSaysItIsMissing)
 {
     auto &shell = rftest::shellStub();
