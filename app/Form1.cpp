@@ -97,7 +97,6 @@ void Form1::build(Form &f)
     u.Command2->setFont(pageFont(8.25, true));
     u.Command2->setCursor(Qt::PointingHandCursor);
     u.Command2->setToolTip(QStringLiteral("Πατηστε εδω η στο Χ για να βγειτε απο το προγραμμα"));
-    QWidget::setTabOrder(u.Check1, u.Command2);
 
     u.Image1[2] = f.image(QStringLiteral("Image1"), 960, 6120, 2130, 2865, QStringLiteral("Form1_Image1_2.svg"),
                           nullptr, 2);

@@ -34,10 +34,10 @@ void LineDrawing::arrow(double x1, double y1, double x2, double y2, const QColor
 
 void LineDrawing::arrowHead(double tipX, double tipY, double fromX, double fromY, const QColor &color, int widthPx)
 {
-    // Two strokes 8 pixels long, 25° either side of the shaft.
-    constexpr double kLength = 120, kSpread = 0.436;
+    // Two strokes 8 pixels long, either side of the shaft.
+    constexpr double kLength = 120;
     const double back = std::atan2(fromY - tipY, fromX - tipX);
-    for (double side : {-kSpread, kSpread})
+    for (double side : {-headSpread_, headSpread_})
         line(tipX, tipY, tipX + kLength * std::cos(back + side), tipY + kLength * std::sin(back + side), color,
              widthPx);
 }

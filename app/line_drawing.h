@@ -34,12 +34,17 @@ public:
     void arrowHead(double tipX, double tipY, double fromX, double fromY, const QColor &color = Qt::black,
                    int widthPx = 1);
 
+    // The angle of each arrowhead stroke against the shaft, in radians
+    // (25° unless a family of drawings wants its heads wider).
+    void setHeadSpread(double radians) { headSpread_ = radians; }
+
     int nextNumber() const { return next_; }
 
 private:
     Form &form_;
     int next_;
     QWidget *in_;
+    double headSpread_ = 0.436;
 };
 
 } // namespace rf

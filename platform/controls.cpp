@@ -1126,6 +1126,7 @@ void Image::setPicture(const QString &fileName)
 
 bool Image::loadFile(const QString &path)
 {
+    ToolkitCall call;   // decoding a picture is the toolkit's arithmetic
     clearPicture();
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         auto *r = new QSvgRenderer(path, this);

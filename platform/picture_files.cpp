@@ -1,6 +1,7 @@
 #include "platform/picture_files.h"
 
 #include "platform/controls.h"
+#include "platform/dispatch.h"
 #include "platform/system.h"
 
 #include <QFile>
@@ -27,6 +28,7 @@ bool loadPictureFile(Image &image, const QString &path)
     if (found.isEmpty() || QFileInfo(found).isDir())
         return false;
     // Read it first: the image drops its picture as soon as it loads another.
+    ToolkitCall call;   // decoding is the toolkit's arithmetic
     const bool readable = found.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
                               ? QSvgRenderer(found).isValid()
                               : QImageReader(found).canRead();

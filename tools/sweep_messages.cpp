@@ -22,10 +22,14 @@
 #include "platform/messages.h"
 #include "platform/system.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -109,12 +113,60 @@ bool prepareProgramFolder(const QString &target)
     return true;
 }
 
+// The window system answers a request to show and activate a window later,
+// on X11 after a round trip to the server: until the window shown last is
+// the active one, an activation of a window shown before may still come and
+// run that page's activation. Every step waits for the answers, so that
+// both platforms see the same order of activations.
+class WindowSystemWatch final : public QObject {
+public:
+    QPointer<QWidget> shownLast;   // the top-level page window shown last
+    QElapsedTimer sinceEvent;      // since its last mapping, focus or activation event
+
+    WindowSystemWatch() { sinceEvent.start(); }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::Show:
+            if (auto *f = dynamic_cast<rf::Form *>(o))
+                shownLast = f;
+            sinceEvent.restart();
+            break;
+        case QEvent::Hide:
+        case QEvent::Expose:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::ActivationChange:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            sinceEvent.restart();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    bool settled() const
+    {
+        const bool answered = !shownLast || !shownLast->isVisible() || QApplication::activeWindow() == shownLast;
+        return answered && sinceEvent.elapsed() >= 50;
+    }
+};
+
+WindowSystemWatch *g_watch = nullptr;
+
 void settle()
 {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    } while (!g_watch->settled() && waited.elapsed() < 5000);
 }
 
 // The page's buttons by name, in the order they were built.
@@ -147,6 +199,9 @@ int main(int argc, char **argv)
         return 2;
     }
     rf::setProgramFolder(folder.path());
+    WindowSystemWatch watch;
+    g_watch = &watch;
+    app.installEventFilter(&watch);
 
     // The start-up of main().
     rf::Page *mainWindow = rf::pages().byName(QStringLiteral("Form1"));
@@ -159,6 +214,7 @@ int main(int argc, char **argv)
     QStringList names = rf::pages().builtPages();
     names.removeAll(QStringLiteral("Form1"));
     names.sort();
+    long long presses = 0;
     for (const QString &name : names) {
         rf::Page *page = rf::pages().byName(name);
         g_when = name + QStringLiteral(" open");
@@ -177,6 +233,7 @@ int main(int argc, char **argv)
                 continue;
             g_when = name + QLatin1Char(' ') + button;
             b->click();
+            ++presses;
             settle();
         }
         g_when = name + QStringLiteral(" close");
@@ -185,6 +242,6 @@ int main(int argc, char **argv)
     }
     g_when = QStringLiteral("end");
     rf::pages().reset();
-    std::printf("sweep done: %lld pages\n", static_cast<long long>(names.size()));
+    std::printf("sweep done: %lld pages, %lld buttons pressed\n", static_cast<long long>(names.size()), presses);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "pages/baluns_filters/Form6000.h"
 
+#include "app/input_check.h"
 #include "pages/baluns_filters/transformer_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -13,7 +13,7 @@ bool positiveOrSay(double v, const QString &message)
 {
     if (v > 0)
         return true;
-    rf::msgBox(message, rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+    rf::inputMessage(message);
     return false;
 }
 } // namespace

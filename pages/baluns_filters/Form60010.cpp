@@ -1,15 +1,11 @@
 #include "pages/baluns_filters/Form60010.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/baluns_filters/balun_sketch.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 RF_REGISTER_PAGE(Form60010);
-
-namespace {
-void warn(const QString &text) { rf::msgBox(text, rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ ")); }
-} // namespace
 
 void Form60010::build(rf::Form &fm)
 {
@@ -64,10 +60,10 @@ void Form60010::Command1_Click()
     Ui &u = ui_;
     f = rf::val(u.Text1->text());
     vf = rf::val(u.Text2->text());
-    if (!(f > 0))
-        return warn(QStringLiteral(" Δωστε συχνότητα f(MHZ)>0 "));
+    if (!rf::inputOk(f > 0, QStringLiteral(" Δωστε συχνότητα f(MHZ)>0 ")))
+        return;
     if (!(vf > 0) || vf > 1)
-        return warn(QStringLiteral(" Δωστε συντελεστη ταχύτητος καλωδίου πχ vf=0.66  "));
+        return rf::inputMessage(QStringLiteral(" Δωστε συντελεστη ταχύτητος καλωδίου πχ vf=0.66  "));
     lambda = 300 / f;
     L1 = lambda * vf / 4;
     L3 = vf * 3 * lambda / 4;

@@ -1,8 +1,8 @@
 #include "pages/baluns_filters/Form6005.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/baluns_filters/transformer_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 #include "platform/quiet_step.h"
 #include "platform/system.h"
@@ -238,16 +238,13 @@ void Form6005::Command1_Click()
     const double f = rf::val(u.Text1->text());
     Freq = f;
     pipeD_ = rf::val(u.Text2->text());
-    if (!(f > 0)) {
-        rf::msgBox(QStringLiteral(" Δωστε συχνοτητα f  > 0 "), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+    if (!rf::inputOk(f > 0, QStringLiteral(" Δωστε συχνοτητα f  > 0 ")))
         return;
-    }
     u.Label16->setCaption(rf::fmt(cableD_, QStringLiteral("####0.000 mm")));
     // The pipe must be at least 6 cable diameters across.
     if (pipeD_ * 10 / cableD_ < 6) {
-        rf::msgBox(QStringLiteral(" Δωστε διαμετρο πηνιου dp  > 6 cm για RG58 και > 12.4 cm για το RG213 "
-                                  "(δηλαδη dπηνιου=12*dkαλωδιου ) "),
-                   rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+        rf::inputMessage(QStringLiteral(" Δωστε διαμετρο πηνιου dp  > 6 cm για RG58 και > 12.4 cm για το RG213 "
+                                        "(δηλαδη dπηνιου=12*dkαλωδιου ) "));
         return;
     }
     const transformer_calc::ChokeEquation e = transformer_calc::chokeEquation(f, pipeD_, cableD_, pitch_);

@@ -4,7 +4,6 @@
 #include "lib/module1.h"
 #include "pages/baluns_filters/balun_sketch.h"
 #include "pages/baluns_filters/coax_balun_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 RF_REGISTER_PAGE(Form6006);
@@ -108,10 +107,10 @@ void Form6006::Command1_Click()
     Freq = rf::val(u.Text1->text());
     d = rf::val(u.Text2->text());
     vf = rf::val(u.Text3->text());
-    if (!(Freq > 0))
-        return rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα f > 0 "));
-    if (!(d > 0))
-        return rf::inputMessage(QStringLiteral(" Δωστε την διαμετρο του στοιχειου του διπολου σε (mm) > 0 "));
+    if (!rf::inputOk(Freq > 0, QStringLiteral(" Δωστε συχνοτητα f > 0 ")))
+        return;
+    if (!rf::inputOk(d > 0, QStringLiteral(" Δωστε την διαμετρο του στοιχειου του διπολου σε (mm) > 0 ")))
+        return;
     if (!(vf > 0) || vf > 1)
         return rf::inputMessage(QStringLiteral(" Δωστε Δωστε τον συντελεστη βραχυνσης του RG  πχ 0.66 "));
 

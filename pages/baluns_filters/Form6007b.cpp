@@ -3,7 +3,6 @@
 #include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/baluns_filters/coax_balun_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 #include <QWidget>
@@ -130,18 +129,19 @@ void Form6007b::Command1_Click()
     d3 = rf::val(u.Text4->text());
     eps1 = rf::val(u.Text5->text());
     eps2 = rf::val(u.Text6->text());
-    if (!(f > 0))
-        return rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα f > 0 "));
-    if (!(d1 > 0))
-        return rf::inputMessage(QStringLiteral(" Δωστε εσωτερική διαμετρο d1 μαυρου μονωτικου καλωδιου σε  mm  "));
-    if (!(d2 > 0))
-        return rf::inputMessage(QStringLiteral(" Δωστε εξωτερική διαμετρο d2 μαυρου μονωτικου καλωδιου σε  mm  "));
-    if (!(d3 > 0))
-        return rf::inputMessage(QStringLiteral(" Δωστε εσωτερική διαμετρο d3 μεταλλικου σωληνα σε  mm  "));
-    if (!(eps1 > 0))
-        return rf::inputMessage(QStringLiteral(" Δωστε διηλεκτρική σταθερα μαυρου μονωτικού καλωδιου συνηθως PVC ε1=3,5  > 0 "));
-    if (!(eps2 > 0))
-        return rf::inputMessage(QStringLiteral(" Δωστε διηλεκτρική σταθερα αέρα  ε2=1   "));
+    if (!rf::inputOk(f > 0, QStringLiteral(" Δωστε συχνοτητα f > 0 ")))
+        return;
+    if (!rf::inputOk(d1 > 0, QStringLiteral(" Δωστε εσωτερική διαμετρο d1 μαυρου μονωτικου καλωδιου σε  mm  ")))
+        return;
+    if (!rf::inputOk(d2 > 0, QStringLiteral(" Δωστε εξωτερική διαμετρο d2 μαυρου μονωτικου καλωδιου σε  mm  ")))
+        return;
+    if (!rf::inputOk(d3 > 0, QStringLiteral(" Δωστε εσωτερική διαμετρο d3 μεταλλικου σωληνα σε  mm  ")))
+        return;
+    if (!rf::inputOk(eps1 > 0,
+                     QStringLiteral(" Δωστε διηλεκτρική σταθερα μαυρου μονωτικού καλωδιου συνηθως PVC ε1=3,5  > 0 ")))
+        return;
+    if (!rf::inputOk(eps2 > 0, QStringLiteral(" Δωστε διηλεκτρική σταθερα αέρα  ε2=1   ")))
+        return;
     if (d1 >= d2 || d2 >= d3)
         return rf::inputMessage(QStringLiteral(" Δωστε d1<d2<d3   "));
 

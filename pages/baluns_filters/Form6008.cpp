@@ -3,7 +3,6 @@
 #include "app/input_check.h"
 #include "pages/baluns_filters/balun_sketch.h"
 #include "pages/baluns_filters/coax_balun_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 RF_REGISTER_PAGE(Form6008);
@@ -153,10 +152,10 @@ void Form6008::Command1_Click()
     Ui &u = ui_;
     f = rf::val(u.Text1->text());
     d = rf::val(u.Text2->text());
-    if (!(f > 0))
-        return rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα f > 0 "));
-    if (!(d > 0))
-        return rf::inputMessage(QStringLiteral(" Δωστε διαμετρο RG213=10.287 mm και RG58=4.953 mm  "));
+    if (!rf::inputOk(f > 0, QStringLiteral(" Δωστε συχνοτητα f > 0 ")))
+        return;
+    if (!rf::inputOk(d > 0, QStringLiteral(" Δωστε διαμετρο RG213=10.287 mm και RG58=4.953 mm  ")))
+        return;
     lambda = 300 / f;
     u.Label8->setCaption(rf::fmt(lambda, QStringLiteral("####0.000 m")));
     cupD = coax_balun::cupInnerDiameter(d);

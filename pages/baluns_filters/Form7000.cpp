@@ -1,7 +1,7 @@
 #include "pages/baluns_filters/Form7000.h"
 
+#include "app/input_check.h"
 #include "pages/baluns_filters/filter_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 void Form7000::build(rf::Form &form)
@@ -46,7 +46,7 @@ void Form7000::build(rf::Form &form)
 
     // The picture of the three traps, framed by drawn lines.
     u.Image1 = form.image(QStringLiteral("Image1"), 5100, 180, 9000, 6300, QStringLiteral("Form7000_Image1.svg"));
-    filters::LineDrawer line(form);
+    rf::LineDrawing line = filters::drawing(form);
     line.polyline({{4980, 90}, {14220, 90}, {14220, 6570}, {4980, 6570}, {4980, 90}}, rf::bgr(0x808080), 2);
 
     u.Command1->Click = [this] { Command1_Click(); };
@@ -66,10 +66,8 @@ void Form7000::Command1_Click()
 {
     Ui &u = ui_;
     f = rf::val(u.Text1->text());
-    if (!(f > 0)) {
-        rf::msgBox(QStringLiteral(" Δωστε συχνοτητα f > 0 "), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+    if (!rf::inputOk(f > 0, QStringLiteral(" Δωστε συχνοτητα f > 0 ")))
         return;
-    }
     const filters::Traps t = filters::traps(f);
     filters::requireSoundArithmetic();
     filters::showResults({{u.Label3, t.L1, filters::kMicroHenry4},

@@ -1,7 +1,6 @@
 #include "pages/baluns_filters/Form7001.h"
 
 #include "pages/baluns_filters/filter_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 void Form7001::build(rf::Form &f)
@@ -15,8 +14,8 @@ void Form7001::build(rf::Form &f)
     u.Image1 = f.image(QStringLiteral("Image1"), 120, 120, 7800, 2250, QStringLiteral("Form7001_Image1.svg"));
 
     // Low-pass response beside the filter: flat up to fc, falling above it.
-    filters::LineDrawer line(f);
-    line.sketch(8400, 300, 2700, 1800, {{0.02, 0.2}, {0.5, 0.2}, {0.62, 0.35}, {0.8, 0.95}});
+    rf::LineDrawing line = filters::drawing(f);
+    filters::sketch(line, 8400, 300, 2700, 1800, {{0.02, 0.2}, {0.5, 0.2}, {0.62, 0.35}, {0.8, 0.95}});
     u.Label10 = f.label(QStringLiteral("Label10"), 9600, 2160, 600, 255, QStringLiteral("fc"));
     u.Label10->setAlignment(rf::Label::Center);
     u.Label10->setFontBold(true);

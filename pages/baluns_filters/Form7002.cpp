@@ -72,7 +72,7 @@ void Form7002::build(rf::Form &form)
     buildResults(form, 1, u.Frame2);
 
     // Each result frame points up at its picture.
-    filters::LineDrawer line(form);
+    rf::LineDrawing line = filters::drawing(form);
     line.arrow(3810, 5250, 3810, 4680, rf::bgr(0xC00000), 2);
     line.arrow(11460, 5250, 11460, 4680, rf::bgr(0xC00000), 2);
 

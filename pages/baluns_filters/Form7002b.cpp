@@ -1,7 +1,7 @@
 #include "pages/baluns_filters/Form7002b.h"
 
+#include "app/input_check.h"
 #include "pages/baluns_filters/filter_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -35,7 +35,7 @@ void Form7002b::buildDrawing(rf::Form &form)
     rect(396, 432, 24, 16, 0xE0E0E0);      // 50 Ω sockets
     rect(600, 432, 24, 16, 0xE0E0E0);
 
-    filters::LineDrawer line(form);
+    rf::LineDrawing line = filters::drawing(form);
     const QColor wire(0x8a, 0x4b, 0x0f), dim(0x1f, 0x3f, 0xbf);
     // Coupling conductors: from each socket in, then down to the base, beside the inner conductor.
     line.polyline({{px(430), px(440)}, {px(486), px(440)}, {px(486), px(540)}}, wire, 2);
@@ -116,10 +116,8 @@ void Form7002b::Command1_Click()
 {
     Ui &u = ui_;
     f = rf::val(u.Text1->text());
-    if (!(f > 0)) {
-        rf::msgBox(QStringLiteral(" Δωστε συχνοτητα f > 0 "), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+    if (!rf::inputOk(f > 0, QStringLiteral(" Δωστε συχνοτητα f > 0 ")))
         return;
-    }
     const filters::Cylinder c = filters::cylinderCavity(f);
     filters::requireSoundArithmetic();
     const char *mm = "####0.0 mm";

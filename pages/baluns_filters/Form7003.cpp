@@ -21,9 +21,9 @@ void Form7003::build(rf::Form &form)
 
     Ui &u = ui_;
     // Band-pass response left of the picture: rising at f1, flat, falling at f2.
-    filters::LineDrawer line(form);
-    line.sketch(px(24), px(20), px(80), px(84),
-                {{0.02, 0.95}, {0.2, 0.9}, {0.3, 0.2}, {0.7, 0.2}, {0.8, 0.9}, {0.98, 0.95}});
+    rf::LineDrawing line = filters::drawing(form);
+    filters::sketch(line, px(24), px(20), px(80), px(84),
+                    {{0.02, 0.95}, {0.2, 0.9}, {0.3, 0.2}, {0.7, 0.2}, {0.8, 0.9}, {0.98, 0.95}});
     const char *marks[2] = {"f1", "f2"};
     for (int i = 0; i < 2; ++i) {
         u.Label14[size_t(i)] = form.label(QStringLiteral("Label14"), px(24 + (0.3 + 0.4 * i) * 80 - 12), px(106), px(24),

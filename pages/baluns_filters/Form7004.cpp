@@ -16,7 +16,7 @@ using filters::kPicoFarad4;
 void Form7004::buildSketches(rf::Form &f)
 {
     Ui &u = ui_;
-    filters::LineDrawer line(f);
+    rf::LineDrawing line = filters::drawing(f);
     const std::vector<QPointF> shapes[4] = {
         {{0.02, 0.2}, {0.5, 0.2}, {0.62, 0.35}, {0.8, 0.95}},
         {{0.2, 0.95}, {0.38, 0.35}, {0.5, 0.2}, {0.98, 0.2}},
@@ -31,7 +31,7 @@ void Form7004::buildSketches(rf::Form &f)
     } marks[6] = {{0, "fc", 0.52}, {1, "fc", 0.5}, {2, "fc", 0.42}, {2, "foo", 0.68}, {3, "foo", 0.3}, {3, "fc", 0.6}};
     for (int i = 0; i < 4; ++i) {
         const double top = 6 + i * 134;
-        line.sketch(px(24), px(top + 14), px(80), px(84), shapes[i]);
+        filters::sketch(line, px(24), px(top + 14), px(80), px(84), shapes[i]);
         rf::Label *n = f.label(QStringLiteral("Label24"), px(4), px(top), px(18), px(18), QString::number(i + 1), nullptr, i);
         n->setFontBold(true);
         n->setForeColor(rf::bgr(0x0000C0));
@@ -57,7 +57,7 @@ void Form7004::build(rf::Form &f)
     buildSketches(f);
     u.Image1 = f.image(QStringLiteral("Image1"), px(118), px(4), px(890), px(536), QStringLiteral("Form7004_Image1.svg"));
     // The six cells of the picture.
-    filters::LineDrawer line(f);
+    rf::LineDrawing line = filters::drawing(f);
     const QColor grey = rf::bgr(0x808080);
     line(px(118 + 890.0 / 3), px(4), px(118 + 890.0 / 3), px(540), grey);
     line(px(118 + 2 * 890.0 / 3), px(4), px(118 + 2 * 890.0 / 3), px(540), grey);

@@ -16,9 +16,9 @@ void Form7005::build(rf::Form &form)
 
     Ui &u = ui_;
     // Band-stop response: flat below f1, down to nothing between, flat above f2.
-    filters::LineDrawer line(form);
-    line.sketch(px(40), px(40), px(110), px(84),
-                {{0.02, 0.2}, {0.3, 0.2}, {0.4, 0.95}, {0.6, 0.95}, {0.7, 0.2}, {0.98, 0.2}});
+    rf::LineDrawing line = filters::drawing(form);
+    filters::sketch(line, px(40), px(40), px(110), px(84),
+                    {{0.02, 0.2}, {0.3, 0.2}, {0.4, 0.95}, {0.6, 0.95}, {0.7, 0.2}, {0.98, 0.2}});
     const char *marks[2] = {"f1", "f2"};
     for (int i = 0; i < 2; ++i) {
         u.Label8[size_t(i)] = form.label(QStringLiteral("Label8"), px(40 + (0.3 + 0.4 * i) * 110 - 12), px(126), px(24),

@@ -6,18 +6,18 @@
 // Opened from the chapter 8 index; it takes and gives no values.
 
 #include "app/page.h"
+#include "pages/baluns_filters/attenuator_page.h"
 
 class Form8000 final : public rf::Page {
 public:
     Form8000() : Page(QStringLiteral("Form8000")) {}
 
-    struct Ui {
-        rf::Frame *Frame1, *Frame2, *Frame3;
-        rf::TextBox *Text1, *Text2;                   // Z, a
-        rf::Label *Label5, *Label6;                   // their captions
-        rf::Label *Label1, *Label2, *Label3, *Label4; // R1, R2, R3, R4
-        rf::Label *Label7, *Label8, *Label9, *Label10;
-        rf::CommandButton *Command1, *Command2;
+    // Frame1 with Z and a, Command1, Command2 and Frame2 come from the
+    // designer.
+    struct Ui : attenuator_page::Designer {
+        rf::Frame *Frame3;            // Π (Frame2, the T, with R1 and R2 come from the designer)
+        rf::Label *Label3, *Label4;   // R3, R4
+        rf::Label *Label9, *Label10;  // "R3=", "R4="
         rf::Image *Image1, *Image2;                   // the T and the Π
     };
     Ui &ui()

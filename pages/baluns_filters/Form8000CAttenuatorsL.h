@@ -5,18 +5,16 @@
 // takes and gives no values.
 
 #include "app/page.h"
+#include "pages/baluns_filters/attenuator_page.h"
 
 class Form8000CAttenuatorsL final : public rf::Page {
 public:
     Form8000CAttenuatorsL() : Page(QStringLiteral("Form8000CAttenuatorsL")) {}
 
-    struct Ui {
-        rf::Frame *Frame1, *Frame2;
-        rf::TextBox *Text1, *Text2;          // Z, a
-        rf::Label *Label5, *Label6;          // their captions
-        rf::Label *Label1, *Label2, *Label3; // R1, R2, Z·(Z/R1 + 1)
-        rf::Label *Label7, *Label8;          // "R1=", "R2="
-        rf::CommandButton *Command1, *Command2;
+    // Frame1 with Z and a, Command1, Command2 and Frame2 "Γ" with R1 and R2
+    // come from the designer.
+    struct Ui : attenuator_page::Designer {
+        rf::Label *Label3;   // Z·(Z/R1 + 1)
         rf::Image *Image1;
     };
     Ui &ui()

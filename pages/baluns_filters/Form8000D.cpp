@@ -1,5 +1,6 @@
 #include "pages/baluns_filters/Form8000D.h"
 
+#include "app/input_check.h"
 #include "pages/baluns_filters/attenuator_calc.h"
 #include "pages/baluns_filters/attenuator_page.h"
 #include "pages/baluns_filters/balun_sketch.h"
@@ -102,11 +103,10 @@ rf::Frame *valueFrame(rf::Form &f, const char *name, int half, QPointF at, const
 
 void Form8000D::build(rf::Form &f)
 {
-    f.setCaption(QStringLiteral("8.3  Μετατροπη Δικτυωματος Τ σε Π και αντιστροφα  (ή Αστερας σε Τριγωνο και "
-                                "αντιστροφα)"));
-    f.setClientSize(15120, 9840);
-    f.setBackColor(Qt::white);
-    addFileMenu();
+    attenuator_page::pageWindow(*this, f,
+                                QStringLiteral("8.3  Μετατροπη Δικτυωματος Τ σε Π και αντιστροφα  (ή Αστερας σε "
+                                               "Τριγωνο και αντιστροφα)"),
+                                9840);
 
     Ui &u = ui_;
     const double tops[2] = {120, 4800};
@@ -153,11 +153,6 @@ void Form8000D::build(rf::Form &f)
 
     u.Command1 = f.button(QStringLiteral("Command1"), 9840, 9180, 2400, 495, QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"));
     u.Command2 = f.button(QStringLiteral("Command2"), 12480, 9180, 2400, 495, QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
-
-    // Tab order: the given values of the upper half, then of the lower half.
-    QWidget *order[] = {u.Text1[0], u.Text2[0], u.Text3[0], u.Text1[1], u.Text2[1], u.Text3[1], u.Command1, u.Command2};
-    for (size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
 
     u.Command1->Click = [this] { Command1_Click(); };
     u.Command2->Click = [this] { Command2_Click(); };
@@ -214,8 +209,8 @@ void Form8000D::convert(const Half &h)
     h.in3 = rf::val(u.Text3[h.index]->text());
     const double given[3] = {h.in1, h.in2, h.in3};
     for (int i = 0; i < 3; ++i)
-        if (!(given[i] > 0))
-            return attenuator_page::warn(h.messages[i]);
+        if (!rf::inputOk(given[i] > 0, h.messages[i]))
+            return;
     const attenuator::Three out = h.transform({h.in1, h.in2, h.in3});
     attenuator_page::requireFinite({out.r1, out.r2, out.r3});
     h.out1 = out.r1;

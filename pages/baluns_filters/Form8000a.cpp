@@ -1,5 +1,6 @@
 #include "pages/baluns_filters/Form8000a.h"
 
+#include "app/input_check.h"
 #include "pages/baluns_filters/attenuator_calc.h"
 #include "pages/baluns_filters/attenuator_page.h"
 #include "platform/numbers.h"
@@ -15,11 +16,10 @@ const QString kImpedanceMask = QStringLiteral("####0.00 Ω");
 
 void Form8000a::build(rf::Form &f)
 {
-    f.setCaption(QStringLiteral("8.2   Εξασθενητες Τ και Π ,συμμετρικοι, ασυμμετροι - Γνωστες οι    R1, R2, R3, R4 ,  "
-                                "αγνωστα η εξασθενιση α(db) και Ζ"));
-    f.setClientSize(15120, 9600);
-    f.setBackColor(Qt::white);
-    addFileMenu(QStringLiteral("Αρχείο"));
+    pageWindow(*this, f,
+               QStringLiteral("8.2   Εξασθενητες Τ και Π ,συμμετρικοι, ασυμμετροι - Γνωστες οι    R1, R2, R3, R4 ,  "
+                              "αγνωστα η εξασθενιση α(db) και Ζ"),
+               9600, QStringLiteral("Αρχείο"));
 
     Ui &u = ui_;
     // The given resistors of each network.
@@ -40,17 +40,12 @@ void Form8000a::build(rf::Form &f)
 
     // What is sought, each frame beside the picture of its network.
     const QString tip = QStringLiteral("Αντισταση τερματισμου");
-    u.Frame1 = f.frame(QStringLiteral("Frame1"), 240, 4080, 5160, 1320, QStringLiteral("Ζητειτε"));
-    u.Label2 = caption(f, QStringLiteral("Label2"), 2760, 420, QStringLiteral("Εξασθενιση α(db)="), u.Frame1);
-    u.Label1 = result(f, QStringLiteral("Label1"), 2880, 360, 2040, u.Frame1);
-    u.Label10 = caption(f, QStringLiteral("Label10"), 2760, 840, QStringLiteral("Αντισταση Ζ(Ω)="), u.Frame1);
-    u.Label9 = result(f, QStringLiteral("Label9"), 2880, 780, 2040, u.Frame1);
-
-    u.Frame5 = f.frame(QStringLiteral("Frame5"), 240, 6360, 5160, 1320, QStringLiteral("Ζητειτε"));
-    u.Label4 = caption(f, QStringLiteral("Label4"), 2760, 420, QStringLiteral("Εξασθενιση α(db)="), u.Frame5);
-    u.Label3 = result(f, QStringLiteral("Label3"), 2880, 360, 2040, u.Frame5);
-    u.Label12 = caption(f, QStringLiteral("Label12"), 2760, 840, QStringLiteral("Αντισταση Ζ(Ω)="), u.Frame5);
-    u.Label11 = result(f, QStringLiteral("Label11"), 2880, 780, 2040, u.Frame5);
+    u.Frame1 = resultFrame(f, QStringLiteral("Frame1"), 4080, QStringLiteral("Ζητειτε"), 2760, 2040,
+                           {&u.Label2, "Label2", "Εξασθενιση α(db)=", &u.Label1, "Label1"},
+                           {&u.Label10, "Label10", "Αντισταση Ζ(Ω)=", &u.Label9, "Label9"});
+    u.Frame5 = resultFrame(f, QStringLiteral("Frame5"), 6360, QStringLiteral("Ζητειτε"), 2760, 2040,
+                           {&u.Label4, "Label4", "Εξασθενιση α(db)=", &u.Label3, "Label3"},
+                           {&u.Label12, "Label12", "Αντισταση Ζ(Ω)=", &u.Label11, "Label11"});
     for (rf::Label *l : {u.Label9, u.Label10, u.Label11, u.Label12})
         l->setToolTip(tip);
 
@@ -86,7 +81,7 @@ double Form8000a::orZero(std::optional<double> value)
 {
     if (value)
         return *value;
-    warn(QStringLiteral(" Αλλαξτε τις αντιστασεις "));
+    rf::inputMessage(QStringLiteral(" Αλλαξτε τις αντιστασεις "));
     return 0;
 }
 
@@ -108,10 +103,8 @@ void Form8000a::analyse(const Network &n)
 {
     n.series = rf::val(n.seriesBox->text());
     n.shunt = rf::val(n.shuntBox->text());
-    if (!(n.series > 0))
-        return warn(n.seriesMessage);
-    if (!(n.shunt > 0))
-        return warn(n.shuntMessage);
+    if (!rf::inputOk(n.series > 0, n.seriesMessage) || !rf::inputOk(n.shunt > 0, n.shuntMessage))
+        return;
     // Only extreme resistance ratios overflow here; each failed step is
     // reported and the next one goes on with 0 in its place.
     using attenuator::attempt;

@@ -3,7 +3,6 @@
 #include "app/input_check.h"
 #include "pages/coils/Form11.h"
 #include "platform/form.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 #include "platform/quiet_step.h"
 
@@ -164,37 +163,23 @@ void coilLink(double inductance, const QString &formerDiameter)
     Form11::CoilLink(rf::numText(inductance), formerDiameter, QStringLiteral("1"), Form11::CoilPitch::Close);
 }
 
-rf::Line *LineDrawer::operator()(double x1, double y1, double x2, double y2, const QColor &c, int widthPx)
+rf::LineDrawing drawing(rf::Form &f, int firstNumber)
 {
-    rf::Line *l = f_.line(QStringLiteral("Line%1").arg(++n_), x1, y1, x2, y2, c);
-    l->setBorderWidth(widthPx);
-    return l;
+    rf::LineDrawing d(f, firstNumber);
+    d.setHeadSpread(0.45);
+    return d;
 }
 
-void LineDrawer::polyline(const std::vector<QPointF> &points, const QColor &c, int widthPx)
+void sketch(rf::LineDrawing &line, double l, double t, double w, double h, const std::vector<QPointF> &shape,
+            const QColor &curve)
 {
-    for (size_t i = 1; i < points.size(); ++i)
-        (*this)(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), c, widthPx);
-}
-
-void LineDrawer::arrow(double x1, double y1, double x2, double y2, const QColor &c, int widthPx)
-{
-    (*this)(x1, y1, x2, y2, c, widthPx);
-    const double angle = std::atan2(y2 - y1, x2 - x1), head = 120;
-    for (double side : {0.45, -0.45})
-        (*this)(x2, y2, x2 - head * std::cos(angle - side), y2 - head * std::sin(angle - side), c, widthPx);
-}
-
-void LineDrawer::sketch(double l, double t, double w, double h, const std::vector<QPointF> &shape,
-                        const QColor &curve)
-{
-    (*this)(l, t, l, t + h);
-    (*this)(l, t + h, l + w, t + h);
+    line(l, t, l, t + h);
+    line(l, t + h, l + w, t + h);
     std::vector<QPointF> points;
     points.reserve(shape.size());
     for (const QPointF &p : shape)
         points.emplace_back(l + p.x() * w, t + p.y() * h);
-    polyline(points, curve, 2);
+    line.polyline(points, curve, 2);
 }
 
 void showPanel(rf::Frame *shown, const std::vector<rf::Frame *> &panels)

@@ -13,6 +13,8 @@
 // value past the checks that still overflows is caught by
 // requireSoundArithmetic() or by the result masks.
 
+#include "app/line_drawing.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QString>
@@ -25,7 +27,6 @@ namespace rf {
 class Form;
 class Frame;
 class Label;
-class Line;
 } // namespace rf
 
 namespace filters {
@@ -170,24 +171,13 @@ bool checkBand(PressChecks &check, double f1, double f2, double R);
 // 1 mm wire and close-wound turns; then Form11 is shown and winds the coil.
 void coilLink(double inductance, const QString &formerDiameter);
 
-// The numbered lines (Line1, Line2, ...) of a page's drawings.
-class LineDrawer {
-public:
-    explicit LineDrawer(rf::Form &f) : f_(f) {}
-    rf::Line *operator()(double x1, double y1, double x2, double y2, const QColor &c = Qt::black, int widthPx = 1);
-    // Joined segments through the points (twips).
-    void polyline(const std::vector<QPointF> &points, const QColor &c = Qt::black, int widthPx = 1);
-    // A straight arrow with its head at (x2, y2).
-    void arrow(double x1, double y1, double x2, double y2, const QColor &c = Qt::black, int widthPx = 1);
-    // A response sketch in the box (l, t, w, h): the two axes, and the curve
-    // through `shape`, whose points are fractions of the box (0,0 top left).
-    void sketch(double l, double t, double w, double h, const std::vector<QPointF> &shape,
-                const QColor &curve = Qt::red);
-
-private:
-    rf::Form &f_;
-    int n_ = 0;
-};
+// The numbered lines (Line1, Line2, ...) of a filter page's drawings, with
+// the arrowheads of these drawings (about 26° either side of the shaft).
+rf::LineDrawing drawing(rf::Form &f, int firstNumber = 1);
+// A response sketch in the box (l, t, w, h): the two axes, and the curve
+// through `shape`, whose points are fractions of the box (0,0 top left).
+void sketch(rf::LineDrawing &line, double l, double t, double w, double h, const std::vector<QPointF> &shape,
+            const QColor &curve = Qt::red);
 
 // Picture pages whose panels lie at one place: shows `shown` and hides
 // every other panel of the page.

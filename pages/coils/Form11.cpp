@@ -1,9 +1,9 @@
 #include "pages/coils/Form11.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/coils/Form13b.h"
 #include "pages/coils/solenoid_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 RF_REGISTER_PAGE(Form11);
@@ -128,13 +128,11 @@ void Form11::Command1_Click()
     d = rf::val(ui_.Text5->text());
     ds = rf::val(ui_.Text6->text());
     if (d <= 0) {
-        rf::msgBox(QStringLiteral(" Δωστε**** διαμετρο στελεχους πηνιου dπ > 0 "), rf::Information | rf::OKOnly,
-                   QStringLiteral("ΠΡΟΣΟΧΗ "));
+        rf::inputMessage(QStringLiteral(" Δωστε**** διαμετρο στελεχους πηνιου dπ > 0 "));
         return;
     }
     if (ds <= 0) {
-        rf::msgBox(QStringLiteral(" Δωστε * διαμετρο συρματος dσ > 0 "), rf::Information | rf::OKOnly,
-                   QStringLiteral("ΠΡΟΣΟΧΗ "));
+        rf::inputMessage(QStringLiteral(" Δωστε * διαμετρο συρματος dσ > 0 "));
         return;
     }
     // The winding routine turns its diameter argument into the mean turn

@@ -1,7 +1,8 @@
 #include "pages/coils/Form11b.h"
 
+#include "app/input_check.h"
+#include "app/line_drawing.h"
 #include "pages/coils/aircoil_calc.h"
-#include "pages/coils/aircoil_ui.h"
 #include "pages/coils/conductor_calc.h"
 #include "platform/numbers.h"
 
@@ -36,7 +37,7 @@ void Form11b::build(rf::Form &fm)
     addFileMenu(QStringLiteral("Αρχειο"), QStringLiteral("mnuFileItem"), QStringLiteral("mnuTipotaIem"));
     addHelpMenu(QStringLiteral("Boηθεια"));
 
-    aircoil::LineDrawing draw(fm);
+    rf::LineDrawing draw(fm);
     const QColor red = Qt::red;
 
     // ---- square turn, side 1500..4500 × 720..3720, ends out of the top side --------
@@ -124,8 +125,8 @@ void Form11b::Command1_Click()
 {
     D = rf::val(ui_.Text1->text());
     d = rf::val(ui_.Text2->text());
-    if (!aircoil::inputOk(D > 0, QStringLiteral(" Δωστε την μεση διαμετρο ή την πλευρα της σπειρας σε (mm) ")) ||
-        !aircoil::inputOk(d > 0, QStringLiteral(" Δωστε την διαμετρο του αγωγου της σπειρας σε (mm) ")))
+    if (!rf::inputOk(D > 0, QStringLiteral(" Δωστε την μεση διαμετρο ή την πλευρα της σπειρας σε (mm) ")) ||
+        !rf::inputOk(d > 0, QStringLiteral(" Δωστε την διαμετρο του αγωγου της σπειρας σε (mm) ")))
         return;
     // In centimetres from here on: the size of every shape and the wire.
     D /= 10;

@@ -1,10 +1,10 @@
 #include "pages/coils/Form11c.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/coils/Form11a.h"
 #include "pages/coils/Form11d.h"
 #include "pages/coils/spiral_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 RF_REGISTER_PAGE(Form11c);
@@ -40,11 +40,8 @@ void Form11c::Command1_Click()
     rf::FaultSteps steps = calculationSteps();
     steps.run([&] { steps.store(q, spiral_calc::gap(N, d, p)); });
     // A gap of a tenth of a millimetre or less cannot be etched.
-    if (!(q > 0.1)) {
-        rf::msgBox(QStringLiteral(" Αλλαξτε ή το Ν ή το d ή το p "), rf::Information | rf::OKOnly,
-                   QStringLiteral("ΠΡΟΣΟΧΗ "));
+    if (!rf::inputOk(q > 0.1, QStringLiteral(" Αλλαξτε ή το Ν ή το d ή το p ")))
         return;
-    }
     steps.run([&] { u.Label2->setCaption(rf::fmt(q, QStringLiteral("####0.0 mm"))); });
     steps.run([&] {
         steps.store(CoilL, spiral_calc::inductance(d, N));

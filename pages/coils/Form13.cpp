@@ -1,8 +1,8 @@
 #include "pages/coils/Form13.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/coils/solenoid_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -91,7 +91,7 @@ bool Form13::readInputs()
     CoilN = rf::val(ui_.Label12->caption());
     Pitch = rf::cint(rf::val(ui_.Label13->caption()));
     if (f <= 0) {
-        rf::msgBox(QStringLiteral(" Δωστε την συχνοτητα f > 0 "), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+        rf::inputMessage(QStringLiteral(" Δωστε την συχνοτητα f > 0 "));
         return false;
     }
     return true;

@@ -1,18 +1,14 @@
 #include "pages/coils/Form13b.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/coils/solenoid_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 #include <QWidget>
 #include <iterator>
 
 RF_REGISTER_PAGE(Form13b);
-
-namespace {
-void warn(const QString &text) { rf::msgBox(text, rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ ")); }
-} // namespace
 
 void Form13b::build(rf::Form &frm)
 {
@@ -89,11 +85,6 @@ void Form13b::build(rf::Form &frm)
     ui_.Command4 = frm.button(QStringLiteral("Command4"), 5880, 8520, 1215, 375, QStringLiteral("Εξοδος"));
     ui_.Command4->setBackColor(QColor(192, 192, 0));
 
-    QWidget *const tabOrder[] = {ui_.Command3, ui_.Text1, ui_.Text3,    ui_.Text2,
-                                 ui_.Text4,    ui_.Text5, ui_.Command1, ui_.Command4};
-    for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
-        QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
-
     ui_.Command1->Click = [this] { Command1_Click(); };
     ui_.Command3->Click = [this] { Command3_Click(); };
     ui_.Command4->Click = [this] { Command4_Click(); };
@@ -137,23 +128,23 @@ void Form13b::Command1_Click()
     readInputs();
     CoilN = rf::val(ui_.Text5->text());
     if (f <= 0)
-        return warn(QStringLiteral(" Δωστε συχνοτητα λειτουργιας f > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα λειτουργιας f > 0 "));
     if (d <= 0)
-        return warn(QStringLiteral(" Δωστε διαμετρο πηνιου dπ(cm) > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε διαμετρο πηνιου dπ(cm) > 0 "));
     if (l <= 0)
-        return warn(QStringLiteral(" Δωστε μηκος πηνιου l(cm) > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε μηκος πηνιου l(cm) > 0 "));
     if (ds <= 0)
-        return warn(QStringLiteral(" Δωστε διαμετρο συρματος πηνιου  dσ(mm) > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε διαμετρο συρματος πηνιου  dσ(mm) > 0 "));
     if (CoilN <= 0)
-        return warn(QStringLiteral(" Δωστε αριθμο σπειρων πηνιου Ν > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε αριθμο σπειρων πηνιου Ν > 0 "));
 
     // The ITT data hold for coils whose turn centres are one to two and a
     // half wire diameters apart.
     const double z = l / CoilN / (ds / 10);
     if (z < 1 || z > 2.5) {
-        rf::msgBox(QStringLiteral(" Για να υπολογιστει το Q , πρεπει [ ο λογος z=(10*l/Ν*dσ) να ειναι μεταξυ 1 και 2.5 ] "
-                                  "αλλαξτε καποιο απο τα στοιχεια"),
-                   rf::Information | rf::OKOnly, rf::fmt(z, QStringLiteral("####0.00 = z ")));
+        rf::inputMessage(QStringLiteral(" Για να υπολογιστει το Q , πρεπει [ ο λογος z=(10*l/Ν*dσ) να ειναι "
+                                        "μεταξυ 1 και 2.5 ] αλλαξτε καποιο απο τα στοιχεια"),
+                         rf::fmt(z, QStringLiteral("####0.00 = z ")));
         return;
     }
     QfactorITTNew(f, d, l, ds);
@@ -164,7 +155,7 @@ void Form13b::Command3_Click()
 {
     readInputs();
     if (f <= 0)
-        return warn(QStringLiteral(" Δωστε την συχνοτητα f > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε την συχνοτητα f > 0 "));
     QfactorHolvast(f, d, l, ds);
     showResults();
 }

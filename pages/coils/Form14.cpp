@@ -1,7 +1,7 @@
 #include "pages/coils/Form14.h"
 
+#include "app/input_check.h"
 #include "pages/coils/conductor_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 #include <vector>
@@ -412,7 +412,7 @@ void Form14::compute(std::size_t k)
         v[i] = rf::val((ui_.*p.inputs[i].box)->text());
     for (const P::Check &c : p.checks)
         if (!c.holds(v)) {
-            rf::msgBox(text(c.message), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+            rf::inputMessage(text(c.message));
             return;
         }
     const P::Result r = p.formula(v);

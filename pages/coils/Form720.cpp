@@ -1,9 +1,9 @@
 #include "pages/coils/Form720.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/coils/Form13.h"
 #include "pages/coils/solenoid_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 RF_REGISTER_PAGE(Form720);
@@ -18,8 +18,6 @@ void setEntry(rf::TextBox *box, bool entry)
     box->setLocked(!entry);
     box->setBackColor(entry ? kEntryColour : kResultColour);
 }
-
-void warn(const QString &text) { rf::msgBox(text, rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ ")); }
 
 // Length of wire in m for N turns of a helix of circumference 3.14·d cm and
 // pitch p·dσ/10 cm (dσ in mm).
@@ -207,16 +205,16 @@ void Form720::turnsKnown()
     d = rf::val(ui_.Text2->text());
     ds = rf::val(ui_.Text4->text());
     if (N <= 0)
-        return warn(QStringLiteral(" Δωστε σπειρες πηνιου N > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε σπειρες πηνιου N > 0 "));
     if (d <= 0)
-        return warn(QStringLiteral(" Δωστε διαμετρο πηνιου dp  > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε διαμετρο πηνιου dp  > 0 "));
     if (ds <= 0)
-        return warn(QStringLiteral(" Δωστε διαμετρος συρματος ds > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε διαμετρος συρματος ds > 0 "));
     Dm = d + ds / 10;
     if (ui_.Check1->value() == 1) {
         l = rf::val(ui_.Text3->text());
         if (l <= 0)
-            return warn(QStringLiteral(" Δωστε μηκος πηνιου > 0 "));
+            return rf::inputMessage(QStringLiteral(" Δωστε μηκος πηνιου > 0 "));
         le = l - ds / 10;   // centre of the first turn to centre of the last
     } else {
         le = Pitch * N * ds / 10;
@@ -236,16 +234,16 @@ void Form720::inductanceKnown()
     ds = rf::val(ui_.Text4->text());
     L = rf::val(ui_.Text5->text());
     if (d <= 0)
-        return warn(QStringLiteral(" Δωστε διαμετρο πηνιου dp  > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε διαμετρο πηνιου dp  > 0 "));
     if (ds <= 0)
-        return warn(QStringLiteral(" Δωστε διαμετρος συρματος ds > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε διαμετρος συρματος ds > 0 "));
     if (L <= 0)
-        return warn(QStringLiteral(" Δωστε αυτεπαγωγη πηνιου L > 0 "));
+        return rf::inputMessage(QStringLiteral(" Δωστε αυτεπαγωγη πηνιου L > 0 "));
     Dm = d + ds / 10;
     if (ui_.Check1->value() == 1) {
         l = rf::val(ui_.Text3->text());
         if (l <= 0)
-            return warn(QStringLiteral(" Δωστε μηκος πηνιου > 0 "));
+            return rf::inputMessage(QStringLiteral(" Δωστε μηκος πηνιου > 0 "));
         le = l - ds / 10;
         N = solenoid::Ratio(solenoid::Root((45.72 * Dm + 101.6 * le) * L), Dm);
         // The length shown is that of the turns found, wound at the pitch.
@@ -268,8 +266,8 @@ void Form720::inductanceKnown()
         } else {
             // Not reachable with the checked inputs (a > 0, c < 0); the
             // previous results are shown again.
-            rf::msgBox(QStringLiteral("Μη αποδεκτο αποτελεσμα , Αλλαξε την τελευταια εισαγωγη"),
-                       rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ Δ<0"));
+            rf::inputMessage(QStringLiteral("Μη αποδεκτο αποτελεσμα , Αλλαξε την τελευταια εισαγωγη"),
+                             QStringLiteral("ΠΡΟΣΟΧΗ Δ<0"));
         }
     }
     ui_.Text1->setText(rf::fmt(N, QStringLiteral("####0.00 σπειρες")));

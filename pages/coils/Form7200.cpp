@@ -1,9 +1,8 @@
 #include "pages/coils/Form7200.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/coils/aircoil_calc.h"
-#include "pages/coils/aircoil_ui.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 #include <cfenv>
@@ -32,7 +31,7 @@ const char *const kMinLengthMask = "####0.00 cm <=lπ";
 
 bool require(bool ok, const char *text, const QString &title = kTitle)
 {
-    return aircoil::inputOk(ok, QString::fromUtf8(text), title);
+    return rf::inputOk(ok, QString::fromUtf8(text), title);
 }
 
 // Panel geometry (twips). The seven panels lie on one rectangle below the
@@ -346,8 +345,8 @@ bool Form7200::solve11()
     // The turns must fit: p ≥ 1, i.e. l ≥ (N + 1)·dσ/10.
     const double minLength = (turns + 1) * wireDia / 10;
     if (minLength > length) {
-        rf::msgBox(QStringLiteral(" Δωστε μηκος πηνιου lπ>= (N+1)*dσ/10 "), rf::Information | rf::OKOnly,
-                   rf::fmt(minLength, QString::fromUtf8(kMinLengthMask)));
+        rf::inputMessage(QStringLiteral(" Δωστε μηκος πηνιου lπ>= (N+1)*dσ/10 "),
+                         rf::fmt(minLength, QString::fromUtf8(kMinLengthMask)));
         return false;
     }
     WireD = aircoil::meanDiameter(formerD, wireDia);
@@ -379,8 +378,8 @@ bool Form7200::solve21()
     turns = aircoil::turnsForLength(inductance, WireD, length);
     pitch = aircoil::pitchFromLength(length, wireDia, turns);
     if (turns > 10 * length / wireDia - 1) {
-        rf::msgBox(QStringLiteral(" Δωστε μηκος πηνιου μεγαλυτερο ή ισο απο ...  "), rf::Information | rf::OKOnly,
-                   rf::fmt((turns + 1) * wireDia / 10, QString::fromUtf8(kMinLengthMask)));
+        rf::inputMessage(QStringLiteral(" Δωστε μηκος πηνιου μεγαλυτερο ή ισο απο ...  "),
+                         rf::fmt((turns + 1) * wireDia / 10, QString::fromUtf8(kMinLengthMask)));
         return false;
     }
     wireLength = aircoil::solenoidWireLength(WireD, turns, length, wireDia);
@@ -422,9 +421,8 @@ bool Form7200::solve31()
     formerD = WireD - wireDia / 10;
     pitch = aircoil::pitchFromLength(length, wireDia, turns);
     if (pitch < 1) {
-        rf::msgBox(QStringLiteral(" Αλλαξτε τον αριθμο των σπειρων ή το μηκος του πηνιου , γιατι σαυτο το μηκος "
-                                  "δεν χωρουν τοσες σπειρες"),
-                   rf::Information | rf::OKOnly, kTitle);
+        rf::inputMessage(QStringLiteral(" Αλλαξτε τον αριθμο των σπειρων ή το μηκος του πηνιου , γιατι σαυτο το μηκος "
+                                        "δεν χωρουν τοσες σπειρες"));
         return false;
     }
     wireLength = aircoil::solenoidWireLength(WireD, turns, length, wireDia);
@@ -453,8 +451,7 @@ bool Form7200::solve41()
     pitch = aircoil::pitchFromLength(length, wireDia, turns);
     // Too few turns for L on this diameter give a short or negative length.
     if (pitch < 1) {
-        rf::msgBox(QStringLiteral(" Μη συμβατα δεδομενα Αλλαξτε τον αριθμο των σπειρων N ,ή Το L ,ή το dπ "),
-                   rf::Information | rf::OKOnly, kTitle);
+        rf::inputMessage(QStringLiteral(" Μη συμβατα δεδομενα Αλλαξτε τον αριθμο των σπειρων N ,ή Το L ,ή το dπ "));
         return false;
     }
     wireLength = aircoil::solenoidWireLength(WireD, turns, length, wireDia);

@@ -1,7 +1,7 @@
 #include "pages/coils/Form721.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -133,12 +133,6 @@ void Form721::build(rf::Form &f)
     u.Option6->Click = [this] { Option6_Click(); };
 }
 
-// ---- the input message ---------------------------------------------------------
-void Form721::warn(const char *message)
-{
-    rf::msgBox(QString::fromUtf8(message), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
-}
-
 // ---- start-up and activation -------------------------------------------------
 void Form721::Form_Load()
 {
@@ -219,10 +213,8 @@ bool Form721::readAndCheck(bool inductanceKnown)
         inductanceKnown ? Check{L, " Δωστε L  > 0 "} : Check{N, " Δωστε N  > 0 "},
     };
     for (const Check &c : checks)
-        if (!(c.value > 0)) {
-            warn(c.message);
+        if (!rf::inputOk(c.value > 0, QString::fromUtf8(c.message)))
             return false;
-        }
     return true;
 }
 

@@ -73,7 +73,6 @@ private:
     // calculation buttons up to three times; the same input message shows
     // once in it, as every message does.
     bool readAndCheck(bool inductanceKnown);
-    void warn(const char *message);
 
     Ui ui_{};
     // The page's own values (d lives in the shared WireD, in cm here).

@@ -1,7 +1,7 @@
 #include "pages/coils/Form722.h"
 
+#include "app/input_check.h"
 #include "pages/coils/aircoil_calc.h"
-#include "pages/coils/aircoil_ui.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -104,7 +104,7 @@ void Form722::Command1_Click()
     } checks[] = {{h2, " Δωστε h2 "}, {b2, " Δωστε b2 "}, {d2, " Δωστε d2 "},
                   {h1, " Δωστε h1 "}, {w1, " Δωστε w1 "}, {b1, " Δωστε b1 "}};
     for (const auto &c : checks)
-        if (!aircoil::inputOk(c.value > 0, QString::fromUtf8(c.message)))
+        if (!rf::inputOk(c.value > 0, QString::fromUtf8(c.message)))
             return;
     L1 = aircoil::stripInductance(h1, w1, b1);
     L2 = aircoil::wireOverPlaneInductance(h2, b2, d2);

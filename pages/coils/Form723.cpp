@@ -1,7 +1,8 @@
 #include "pages/coils/Form723.h"
 
+#include "app/input_check.h"
+#include "app/line_drawing.h"
 #include "lib/module1.h"
-#include "pages/coils/aircoil_ui.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -36,7 +37,7 @@ void Form723::build(rf::Form &fm)
             end->setFillStyle(0);
         }
     }
-    aircoil::LineDrawing draw(fm);
+    rf::LineDrawing draw(fm);
     const QColor red = Qt::red;
     rf::Line *axis = draw.line(1020, (kFormerTop + kFormerBottom) / 2, 5100, (kFormerTop + kFormerBottom) / 2);
     axis->setBorderStyle(4);   // dash-dot centre line
@@ -111,10 +112,10 @@ void Form723::Command1_Click()
     d0 = rf::val(ui_.Text3->text());
     n = rf::cint(rf::val(ui_.Text4->text()));   // beyond 16 bits: an arithmetic fault
     d0 /= 10;
-    if (!aircoil::inputOk(L > 0, QStringLiteral(" Δωστε αυτεπαγωγη L σε μH > 0 ")) ||
-        !aircoil::inputOk(d1 > 0, QStringLiteral(" Δωστε διαμετρο d1 σε cm > 0 ")) ||
-        !aircoil::inputOk(d0 > 0, QStringLiteral(" Δωστε διαμετρο συρματος d0 σε mm > 0 ")) ||
-        !aircoil::inputOk(n > 1, QStringLiteral(" Δωστε στρωσεις τυλιγματος >1 ")))
+    if (!rf::inputOk(L > 0, QStringLiteral(" Δωστε αυτεπαγωγη L σε μH > 0 ")) ||
+        !rf::inputOk(d1 > 0, QStringLiteral(" Δωστε διαμετρο d1 σε cm > 0 ")) ||
+        !rf::inputOk(d0 > 0, QStringLiteral(" Δωστε διαμετρο συρματος d0 σε mm > 0 ")) ||
+        !rf::inputOk(n > 1, QStringLiteral(" Δωστε στρωσεις τυλιγματος >1 ")))
         return;
     coil = aircoil::multilayerCoil(L, d1, d0, n);
     WireD = coil.discriminant;

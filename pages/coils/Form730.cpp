@@ -1,8 +1,9 @@
 #include "pages/coils/Form730.h"
 
+#include "app/input_check.h"
+#include "app/line_drawing.h"
 #include "lib/module1.h"
 #include "pages/coils/aircoil_calc.h"
-#include "pages/coils/aircoil_ui.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -22,7 +23,7 @@ void Form730::build(rf::Form &fm)
     addHelpMenu();
 
     // ---- the drawing: the hairpin as a thick yellow inverted U -----------------------
-    aircoil::LineDrawing draw(fm);
+    rf::LineDrawing draw(fm);
     const double leftX = 1800, rightX = 3300, topY = 840, bottomY = 2760;
     for (const auto &[colour, width] : {std::pair<QColor, int>{Qt::black, 12}, {Qt::yellow, 8}}) {
         draw.line(leftX, bottomY, leftX, topY, colour, width);
@@ -146,9 +147,10 @@ void Form730::Command1_Click()
         CoilL = rf::val(ui_.Text2->text());
         d = rf::val(ui_.Text3->text());
         S = rf::val(ui_.Text4->text());
-        if (!aircoil::inputOk(freq > 0, QStringLiteral(" Δωστε f >0 ")) || !aircoil::inputOk(CoilL > 0, QStringLiteral(" Δωστε L >0 ")) ||
-            !aircoil::inputOk(d > 0, QStringLiteral(" Δωστε d >0 ")) ||
-            !aircoil::inputOk(S > 0 && S > d, QStringLiteral(" Δωστε S >d ")))
+        if (!rf::inputOk(freq > 0, QStringLiteral(" Δωστε f >0 ")) ||
+            !rf::inputOk(CoilL > 0, QStringLiteral(" Δωστε L >0 ")) ||
+            !rf::inputOk(d > 0, QStringLiteral(" Δωστε d >0 ")) ||
+            !rf::inputOk(S > 0 && S > d, QStringLiteral(" Δωστε S >d ")))
             return;
         Zo = aircoil::twoWireImpedance(S, d);
         M = aircoil::hairpinLength(freq, CoilL, Zo);
@@ -165,9 +167,10 @@ void Form730::Command1_Click()
         d = rf::val(ui_.Text3->text());
         S = rf::val(ui_.Text4->text());
         M = rf::val(ui_.Text5->text());
-        if (!aircoil::inputOk(freq > 0, QStringLiteral(" Δωστε f >0 ")) || !aircoil::inputOk(d > 0, QStringLiteral(" Δωστε d >0 ")) ||
-            !aircoil::inputOk(S > 0 && S / d > 1, QStringLiteral(" Δωστε  S>d ")) ||
-            !aircoil::inputOk(M > 0, QStringLiteral(" Δωστε μηκος>0 ")))
+        if (!rf::inputOk(freq > 0, QStringLiteral(" Δωστε f >0 ")) ||
+            !rf::inputOk(d > 0, QStringLiteral(" Δωστε d >0 ")) ||
+            !rf::inputOk(S > 0 && S / d > 1, QStringLiteral(" Δωστε  S>d ")) ||
+            !rf::inputOk(M > 0, QStringLiteral(" Δωστε μηκος>0 ")))
             return;
         Zo = aircoil::twoWireImpedance(S, d);
         CoilL = aircoil::hairpinInductance(freq, M, Zo);

@@ -1,7 +1,7 @@
 #include "pages/coils/solenoid_calc.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 #include <array>
@@ -94,8 +94,7 @@ void PolynomialQ(double f, double meanDiameter, double length, const QString &ra
 {
     double factor = 0;
     if (!HolvastFactor(Ratio(meanDiameter, length), factor))
-        rf::msgBox(rangeText, rf::Information | rf::OKOnly,
-                   rf::fmt(Ratio(length, meanDiameter), QStringLiteral("####0.00 = μηκος/διαμετρο")));
+        rf::inputMessage(rangeText, rf::fmt(Ratio(length, meanDiameter), QStringLiteral("####0.00 = μηκος/διαμετρο")));
     CoilQ = factor / 2.54 * meanDiameter * std::sqrt(f);
     SkinDepthStep(f);
 }

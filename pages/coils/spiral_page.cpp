@@ -1,6 +1,6 @@
 #include "pages/coils/spiral_page.h"
 
-#include "platform/messages.h"
+#include "app/input_check.h"
 #include "platform/numbers.h"
 
 
@@ -97,7 +97,7 @@ bool SpiralPage::readInputs()
         *in[i].value = rf::val(boxes[i]->text());
     for (const Input &i : in)
         if (!(*i.value > 0)) {
-            rf::msgBox(QString::fromUtf8(i.message), rf::Information | rf::OKOnly, kTitle);
+            rf::inputMessage(QString::fromUtf8(i.message));
             return false;
         }
     return true;

@@ -1,8 +1,9 @@
 #include "pages/dipoles/Form110c.h"
 
+#include "app/input_check.h"
 #include "pages/baluns_filters/Form6005.h"
 #include "pages/dipoles/dipole_calc.h"
-#include "platform/messages.h"
+#include "pages/dipoles/dipole_page.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -10,8 +11,6 @@ namespace {
 constexpr double kWireDipoleLimit = 30;   // MHz
 // A self-supporting element thicker than λ/30 is outside the factor's range.
 constexpr double kLowestRatio = 30;
-
-void warn(const QString &text) { rf::msgBox(text, rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ ")); }
 } // namespace
 
 void Form110c::build(rf::Form &form)
@@ -107,8 +106,7 @@ void Form110c::build(rf::Form &form)
 
 void Form110c::Form_Load()
 {
-    f = 5.36;
-    ui_.Text1->setText(rf::numText(f));
+    dipoles::openAt(ui_.Text1, f, 5.36);
 }
 
 void Form110c::Command1_Click()
@@ -118,7 +116,7 @@ void Form110c::Command1_Click()
     f = rf::val(u.Text1->text());
     d = rf::val(u.Text2->text());
     if (f <= 0) {
-        warn(QStringLiteral(" Δωστε συχνοτητα f > 0 "));
+        rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα f > 0 "));
         return;
     }
     lambda = dipoles::wavelength(f);
@@ -140,11 +138,11 @@ void Form110c::Command1_Click()
     // Self-supporting element: the shortening depends on its thickness.
     u.Frame3->setVisibleFlag(true);
     if (d <= 0) {
-        warn(QStringLiteral(" Δωστε διαμετρο αγωγου d > 0 σε mm"));
+        rf::inputMessage(QStringLiteral(" Δωστε διαμετρο αγωγου d > 0 σε mm"));
     } else {
         ratio = lambda * 1000 / d;   // both in mm
         if (ratio < kLowestRatio) {
-            warn(QStringLiteral(" Μικρυνατε την  διαμετρο του αγωγου d(σε mm)"));
+            rf::inputMessage(QStringLiteral(" Μικρυνατε την  διαμετρο του αγωγου d(σε mm)"));
         } else {
             k = dipoles::selfSupportingFactor(ratio);
             A = lambda4 * k;

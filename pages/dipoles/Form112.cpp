@@ -2,8 +2,8 @@
 
 #include "pages/baluns_filters/Form6005.h"
 #include "pages/dipoles/dipole_calc.h"
+#include "pages/dipoles/dipole_page.h"
 #include "pages/dipoles/dipole_sketch.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -121,18 +121,14 @@ void Form112::build(rf::Form &form)
 
 void Form112::Form_Load()
 {
-    f = 3.75;
-    ui_.Text1->setText(rf::numText(f));
+    dipoles::openAt(ui_.Text1, f, 3.75);
 }
 
 void Form112::Command1_Click()
 {
     Ui &u = ui_;
-    f = rf::val(u.Text1->text());   // kept even when rejected
-    if (f <= 0) {
-        rf::msgBox(QStringLiteral(" Δωστε συχνοτητα f > 0 "), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+    if (!dipoles::frequencyOk(u.Text1, f))   // f is kept even when refused
         return;
-    }
     const dipoles::WideBandDipole w = dipoles::wideBandDipole(f);
     overall = w.overall;
     gap = w.gap;

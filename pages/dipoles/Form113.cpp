@@ -1,33 +1,26 @@
 #include "pages/dipoles/Form113.h"
 
 #include "lib/module1.h"
-#include "pages/baluns_filters/Form6005.h"
+#include "pages/dipoles/dipole_page.h"
 #include "pages/dipoles/dipole_sketch.h"
 #include "pages/dipoles/wire_dipole_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 namespace {
 using dipoles::kDimension;
 const QColor kFeed(0x00, 0x80, 0x00);
 
+// A computed length over a leg, its name as design text.
 rf::Label *valueLabel(rf::Form &form, const char *name, double l, double t, double w, QWidget *in)
 {
-    rf::Label *r = form.label(QString::fromUtf8(name), l, t, w, 285, QString::fromUtf8(name), in);
-    r->setAlignment(rf::Label::Center);
-    r->setFontBold(true);
-    r->setForeColor(kDimension);
-    return r;
+    return dipoles::boldLabel(form, QString::fromUtf8(name), l, t, w, 285, QString::fromUtf8(name), kDimension, in);
 }
 
+// A fixed text of the drawing (feed-point resistance, SWR).
 rf::Label *fixedLabel(rf::Form &form, const char *name, double l, double t, double w, const char *caption,
-                      const QColor &colour, QWidget *in = nullptr)
+                      QWidget *in = nullptr)
 {
-    rf::Label *r = form.label(QString::fromUtf8(name), l, t, w, 255, QString::fromUtf8(caption), in);
-    r->setAlignment(rf::Label::Center);
-    r->setFontBold(true);
-    r->setForeColor(colour);
-    return r;
+    return dipoles::boldLabel(form, QString::fromUtf8(name), l, t, w, 255, QString::fromUtf8(caption), kFeed, in);
 }
 
 // Drawing of the three dipoles: centre line, the feed ovals' half width and
@@ -38,23 +31,14 @@ constexpr double kCentre = 8400, kOval = 550, kFullLeg = 3300, kWireStep = 240;
 
 void Form113::build(rf::Form &form)
 {
-    form.setCaption(QStringLiteral("1.1.11  Κοντα διπολα   ή μονοπολα με γραμμικα πηνια φορτισης "));
-    form.setClientSize(15240, 10080);
-    form.setBackColor(rf::bgr(0xFFFFFF));
-    addFileMenu();
-    form.menuCommand(QStringLiteral("mnuCurrentBalUnItem"), QStringLiteral("Υπολογισμος BalUn"))->Click = [this] {
-        mnuCurrentBalUnItem_Click();
-    };
-    addHelpMenu();
+    dipoles::pageWindow(*this, form, QStringLiteral("1.1.11  Κοντα διπολα   ή μονοπολα με γραμμικα πηνια φορτισης "));
+    dipoles::balunMenu(*this, form, [this] { mnuCurrentBalUnItem_Click(); });
 
     Ui &u = ui_;
     dipoles::Sketch s(form);
 
     // ---- frequency, buttons, wire spacing and cross-section ---------------------------------
-    u.Frame1 = form.frame(QStringLiteral("Frame1"), 120, 120, 3720, 1020, QStringLiteral("Συχνοτητα (ΜΗΖ)="));
-    u.Text1 = form.textBox(QStringLiteral("Text1"), 120, 360, 1800, 345, QString(), u.Frame1);
-    u.Command1 = form.button(QStringLiteral("Command1"), 120, 1320, 1800, 495, QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"));
-    u.Command2 = form.button(QStringLiteral("Command2"), 2040, 1320, 1800, 495, QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
+    static_cast<dipoles::FrequencyPanel &>(u) = dipoles::frequencyPanel(form, QStringLiteral("Συχνοτητα (ΜΗΖ)="));
     u.Label5 = form.label(QStringLiteral("Label5"), 120, 2160, 3720, 285, QStringLiteral("Αποσταση αγωγων=λ/100"));
     u.Label5->setFontBold(true);
     u.Label10 = form.label(QStringLiteral("Label10"), 120, 2460, 2400, 345, QStringLiteral("Label10"));
@@ -135,11 +119,11 @@ void Form113::build(rf::Form &form)
         const double feedBottom = wireY + 210 + (a.wires - 1) * kWireStep + 360;
         s.line(kCentre - 45, wireY + 210, kCentre - 45, feedBottom, kFeed, 2);
         s.line(kCentre + 45, wireY + 210, kCentre + 45, feedBottom, kFeed, 2);
-        feedLabels[i] = fixedLabel(form, a.feedLabel, kCentre - kOval + 60, wireY - 128, 2 * kOval - 120, a.feed, kFeed);
+        feedLabels[i] = fixedLabel(form, a.feedLabel, kCentre - kOval + 60, wireY - 128, 2 * kOval - 120, a.feed);
 
         swrFrames[i] = form.frame(QString::fromUtf8(a.swrFrame), 12960, top + 720, 2160, 780,
                                   QStringLiteral("Στασιμα σε γραμμη 50Ω"));
-        swrLabels[i] = fixedLabel(form, a.swrLabel, 120, 360, 1920, a.swr, kFeed, swrFrames[i]);
+        swrLabels[i] = fixedLabel(form, a.swrLabel, 120, 360, 1920, a.swr, swrFrames[i]);
     }
     u.Frame2 = legFrames[0];
     u.Frame3 = legFrames[1];
@@ -169,18 +153,14 @@ void Form113::build(rf::Form &form)
 
 void Form113::Form_Load()
 {
-    f = 3.77;
-    ui_.Text1->setText(rf::numText(f));
+    dipoles::openAt(ui_.Text1, f, 3.77);
 }
 
 void Form113::Command1_Click()
 {
     Ui &u = ui_;
-    f = rf::val(u.Text1->text());   // kept even when refused
-    if (f <= 0) {
-        rf::msgBox(QStringLiteral(" Δωστε συχνοτητα f > 0 "), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+    if (!dipoles::frequencyOk(u.Text1, f))   // f is kept even when refused
         return;
-    }
     const dipoles::LinearLoadedDipole d = dipoles::linearLoadedDipole(f);
     Lamda = d.lambda;
     Hd = d.fullLeg;
@@ -210,10 +190,7 @@ void Form113::Command2_Click()
 // PVC pipe.
 void Form113::mnuCurrentBalUnItem_Click()
 {
-    auto &balun = rf::pages().get<Form6005>();
-    balun.ui().Text1->setText(rf::numText(f));   // first touch loads the balun page
-    balun.ui().Text2->setText(QStringLiteral("15"));
-    balun.show();
+    dipoles::balunOnPipe(f);
 }
 
 RF_REGISTER_PAGE(Form113);

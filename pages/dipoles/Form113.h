@@ -9,15 +9,15 @@
 // "Υπολογισμος BalUn").
 
 #include "app/page.h"
+#include "pages/dipoles/dipole_page.h"
 
 class Form113 final : public rf::Page {
 public:
     Form113() : Page(QStringLiteral("Form113")) {}
 
-    struct Ui {
-        rf::Frame *Frame1;     // "Συχνοτητα (ΜΗΖ)="
-        rf::TextBox *Text1;    // f, MHz
-        rf::CommandButton *Command1, *Command2;
+    // Frame1 "Συχνοτητα (ΜΗΖ)=" with Text1, Command1 and Command2 come from
+    // the frequency panel.
+    struct Ui : dipoles::FrequencyPanel {
         // Leg lengths, each in a frame captioned with its rule.
         rf::Frame *Frame2, *Frame3;   // "Hd="
         rf::Label *Label1, *Label2;

@@ -1,9 +1,9 @@
 #include "pages/dipoles/Form116.h"
 
 #include "pages/baluns_filters/Form6001.h"
+#include "pages/dipoles/dipole_page.h"
 #include "pages/dipoles/dipole_sketch.h"
 #include "pages/dipoles/wire_dipole_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -18,24 +18,14 @@ using dipoles::caption;
 
 void Form116::build(rf::Form &form)
 {
-    form.setCaption(QStringLiteral("1.1.20 Διπολο για μικρους χωρους"));
-    form.setClientSize(15240, 10080);
-    form.setBackColor(rf::bgr(0xFFFFFF));
-    addFileMenu();
+    dipoles::pageWindow(*this, form, QStringLiteral("1.1.20 Διπολο για μικρους χωρους"));
 
     Ui &u = ui_;
     dipoles::Sketch s(form);
 
     // ---- frequency, wavelength and buttons ------------------------------------------------------
-    u.Frame1 = form.frame(QStringLiteral("Frame1"), 120, 120, 3720, 1500, QStringLiteral("Συχνοτητα f(MHZ)="));
-    u.Text1 = form.textBox(QStringLiteral("Text1"), 120, 300, 1800, 345, QString(), u.Frame1);
-    u.Label21 = form.label(QStringLiteral("Label21"), 120, 930, 360, 285, QStringLiteral("λ="), u.Frame1);
-    u.Label21->setFontBold(true);
-    u.Label22 = form.label(QStringLiteral("Label22"), 480, 900, 2400, 345, QString(), u.Frame1);
-    u.Label22->setBorder(true);
-    u.Label22->setFontBold(true);
-    u.Command1 = form.button(QStringLiteral("Command1"), 120, 1740, 1800, 495, QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"));
-    u.Command2 = form.button(QStringLiteral("Command2"), 2040, 1740, 1800, 495, QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
+    static_cast<dipoles::FrequencyPanel &>(u) =
+        dipoles::frequencyPanel(form, QStringLiteral("Label21"), u.Label21, QStringLiteral("Label22"), u.Label22);
 
     // ---- the antenna: legs drawn to their true proportion, AB = 2 · BΓ --------------------------
     const double mastX = 7620, apexY = 2280, groundY = 9000;
@@ -108,18 +98,14 @@ void Form116::build(rf::Form &form)
 
 void Form116::Form_Load()
 {
-    f = 3.7;
-    ui_.Text1->setText(rf::numText(f));
+    dipoles::openAt(ui_.Text1, f, 3.7);
 }
 
 void Form116::Command1_Click()
 {
     Ui &u = ui_;
-    f = rf::val(u.Text1->text());   // kept even when refused
-    if (f <= 0) {
-        rf::msgBox(QStringLiteral(" Δωστε συχνοτητα f > 0 "), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+    if (!dipoles::frequencyOk(u.Text1, f))   // f is kept even when refused
         return;
-    }
     const dipoles::BentLegDipole d = dipoles::bentLegDipole(f);
     const QString m2 = QStringLiteral("####0.00 m");
     u.Label22->setCaption(rf::fmt(d.lambda, m2));

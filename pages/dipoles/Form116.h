@@ -9,17 +9,17 @@
 // balun Form6001, writing nothing into it.
 
 #include "app/page.h"
+#include "pages/dipoles/dipole_page.h"
 
 class Form116 final : public rf::Page {
 public:
     Form116() : Page(QStringLiteral("Form116")) {}
 
-    struct Ui {
-        rf::Frame *Frame1;            // "Συχνοτητα f(MHZ)="
-        rf::TextBox *Text1;           // f, MHz
+    // Frame1 "Συχνοτητα f(MHZ)=" with Text1, Command1 and Command2 come from
+    // the frequency panel.
+    struct Ui : dipoles::FrequencyPanel {
         rf::Label *Label21;           // "λ="
         rf::Label *Label22;           // λ
-        rf::CommandButton *Command1, *Command2;
         rf::Label *Label6, *Label7;   // AB, left and right leg
         rf::Label *Label8, *Label9;   // BΓ, left and right leg
         rf::Label *Label5;            // "Με ή χωρις BalUn 1:1": opens Form6001

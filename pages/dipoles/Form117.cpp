@@ -1,9 +1,9 @@
 #include "pages/dipoles/Form117.h"
 
 #include "pages/baluns_filters/Form6001.h"
+#include "pages/dipoles/dipole_page.h"
 #include "pages/dipoles/dipole_sketch.h"
 #include "pages/dipoles/wire_dipole_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -27,24 +27,16 @@ const QString kNote = QStringLiteral("Κυματική αντισταση γρα
 
 void Form117::build(rf::Form &form)
 {
-    form.setCaption(QStringLiteral("1.1.21 Η εκτεταμενη κεραια Zeppelin απολαβης 3dbd για ερασιτεχνες με πολυ χωρο"));
-    form.setClientSize(15240, 10080);
-    form.setBackColor(rf::bgr(0xFFFFFF));
-    addFileMenu();
+    dipoles::pageWindow(*this, form,
+                        QStringLiteral("1.1.21 Η εκτεταμενη κεραια Zeppelin απολαβης 3dbd για ερασιτεχνες με "
+                                       "πολυ χωρο"));
 
     Ui &u = ui_;
     dipoles::Sketch s(form);
 
     // ---- frequency, wavelength and buttons ------------------------------------------------------
-    u.Frame1 = form.frame(QStringLiteral("Frame1"), 120, 120, 3720, 1500, QStringLiteral("Συχνοτητα f(MHZ)="));
-    u.Text1 = form.textBox(QStringLiteral("Text1"), 120, 300, 1800, 345, QString(), u.Frame1);
-    u.Label2 = form.label(QStringLiteral("Label2"), 120, 930, 360, 285, QStringLiteral("λ="), u.Frame1);
-    u.Label2->setFontBold(true);
-    u.Label3 = form.label(QStringLiteral("Label3"), 480, 900, 2400, 345, QString(), u.Frame1);
-    u.Label3->setBorder(true);
-    u.Label3->setFontBold(true);
-    u.Command1 = form.button(QStringLiteral("Command1"), 120, 1740, 1800, 495, QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"));
-    u.Command2 = form.button(QStringLiteral("Command2"), 2040, 1740, 1800, 495, QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
+    static_cast<dipoles::FrequencyPanel &>(u) =
+        dipoles::frequencyPanel(form, QStringLiteral("Label2"), u.Label2, QStringLiteral("Label3"), u.Label3);
 
     // ---- the extended double Zepp -----------------------------------------------------------------
     const double centre = 9540, gap = 120, tipL = 4440, tipR = 2 * centre - tipL, wireY = 1860;
@@ -151,18 +143,14 @@ void Form117::build(rf::Form &form)
 
 void Form117::Form_Load()
 {
-    f = 3.7;
-    ui_.Text1->setText(rf::numText(f));
+    dipoles::openAt(ui_.Text1, f, 3.7);
 }
 
 void Form117::Command1_Click()
 {
     Ui &u = ui_;
-    f = rf::val(u.Text1->text());   // kept even when refused
-    if (f <= 0) {
-        rf::msgBox(QStringLiteral(" Δωστε συχνοτητα f > 0 "), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+    if (!dipoles::frequencyOk(u.Text1, f))   // f is kept even when refused
         return;
-    }
     const dipoles::ExtendedZepp z = dipoles::extendedZepp(f);
     const QString m2 = QStringLiteral("####0.00 m");
     leg = z.leg;

@@ -9,17 +9,17 @@
 // 1:1 toroid balun Form6001, writing nothing into it.
 
 #include "app/page.h"
+#include "pages/dipoles/dipole_page.h"
 
 class Form117 final : public rf::Page {
 public:
     Form117() : Page(QStringLiteral("Form117")) {}
 
-    struct Ui {
-        rf::Frame *Frame1;            // "Συχνοτητα f(MHZ)="
-        rf::TextBox *Text1;           // f, MHz
+    // Frame1 "Συχνοτητα f(MHZ)=" with Text1, Command1 and Command2 come from
+    // the frequency panel.
+    struct Ui : dipoles::FrequencyPanel {
         rf::Label *Label2;            // "λ="
         rf::Label *Label3;            // λ
-        rf::CommandButton *Command1, *Command2;
         rf::Label *Label4, *Label5;   // 0.64 λ, left and right leg (Label5 opens Form6001)
         rf::Label *Label8;            // 1.28 λ overall
         rf::Frame *Frame2;            // "H Ζeppelin λ/2 απολαβης 0dbd"

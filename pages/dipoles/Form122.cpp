@@ -1,8 +1,8 @@
 #include "pages/dipoles/Form122.h"
 
 #include "pages/dipoles/dipole_calc.h"
+#include "pages/dipoles/dipole_page.h"
 #include "pages/dipoles/dipole_sketch.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -133,18 +133,14 @@ void Form122::build(rf::Form &form)
 
 void Form122::Form_Load()
 {
-    f = 3.7;
-    ui_.Text1->setText(rf::numText(f));
+    dipoles::openAt(ui_.Text1, f, 3.7);
 }
 
 void Form122::Command1_Click()
 {
     Ui &u = ui_;
-    f = rf::val(u.Text1->text());
-    if (f <= 0) {
-        rf::msgBox(QStringLiteral(" Δωστε συχνοτητα f > 0 "), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+    if (!dipoles::frequencyOk(u.Text1, f))   // f is kept even when refused
         return;
-    }
     const dipoles::ReflectorDipole r = dipoles::reflectorDipole(f);
     const QString metres = QStringLiteral("####0.00 m");
     lambda = r.lambda;

@@ -3,7 +3,6 @@
 #include "app/input_check.h"
 #include "pages/coils/Form11.h"
 #include "pages/dipoles/dipole_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 void Form130b::build(rf::Form &form)
@@ -121,10 +120,8 @@ void Form130b::Command1_Click()
 {
     Ui &u = ui_;
     f = rf::val(u.Text1->text());
-    if (!(f > 0)) {
-        rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα αποκοπης f > 0 "));
+    if (!rf::inputOk(f > 0, QStringLiteral(" Δωστε συχνοτητα αποκοπης f > 0 ")))
         return;
-    }
     const dipoles::ShortLoadedDipole d = dipoles::shortLoadedDipole(f, aPercent, bPercent, XL);
     fullSize = d.fullSize;
     A = d.length;

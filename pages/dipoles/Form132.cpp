@@ -1,8 +1,9 @@
 #include "pages/dipoles/Form132.h"
 
+#include "app/input_check.h"
 #include "pages/dipoles/dipole_calc.h"
+#include "pages/dipoles/dipole_page.h"
 #include "pages/dipoles/dipole_sketch.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -82,8 +83,7 @@ void Form132::build(rf::Form &form)
 
 void Form132::Form_Load()
 {
-    f = 7.05;
-    ui_.Text1->setText(rf::numText(f));
+    dipoles::openAt(ui_.Text1, f, 7.05);
 }
 
 void Form132::Command1_Click()
@@ -91,8 +91,7 @@ void Form132::Command1_Click()
     Ui &u = ui_;
     f = rf::val(u.Text1->text());
     if (f <= 0 || f >= kHighestFrequency) {
-        rf::msgBox(QStringLiteral(" Δωστε συχνοτητα f > 0 και μικροτερη των 8 MHZ"), rf::Information | rf::OKOnly,
-                   QStringLiteral("ΠΡΟΣΟΧΗ "));
+        rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα f > 0 και μικροτερη των 8 MHZ"));
         return;
     }
     const dipoles::LowFoldedDipole d = dipoles::lowFoldedDipole(f);

@@ -17,15 +17,14 @@
 
 class Form141 final : public rf::Page, public loaded_dipole::PageOperations {
 public:
-    Form141() : Page(QStringLiteral("Form141")) {}
+    Form141() : Page(QStringLiteral("Form141")), PageOperations(ui_) {}
 
-    struct Ui {
-        rf::Image *Image1;                    // the dipole, A, f1, f2, coils, feed, Y
+    // Image1 shows the dipole, A, f1, f2, the coils, the feed point and Y.
+    struct Ui : loaded_dipole::layout::Controls {
         rf::Label *Label3, *Label4;           // B on the drawing, left and right half
-        rf::Label *Label9, *Label10;          // headings "ΔΕΔΟΜΕΝΑ", "ΑΠΟΤΕΛΕΣΜΑΤΑ"
-        // Inputs and their captions.
+        // Inputs and their captions, in the page's order: Text1, Text3,
+        // Text2, Text4 … Text7.
         rf::Label *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17;
-        // In the page's order: Text1, Text3, Text2, Text4 … Text7.
         rf::TextBox *Text1;                   // f1, MHz
         rf::TextBox *Text3;                   // f2, MHz
         rf::Label *Label18;                   // the mark ">f1" beside f2
@@ -34,20 +33,7 @@ public:
         rf::TextBox *Text5;                   // height Y above ground, m
         rf::TextBox *Text6;                   // coil former diameter D, cm
         rf::TextBox *Text7;                   // coil wire diameter dw, mm
-        rf::Frame *Frame1;                    // winding pitch
-        rf::Label *Label8;                    // what p = 1 and p = 2 mean
-        rf::OptionButton *Option1, *Option2;  // p = 1, p = 2
-        // Results and their captions.
-        rf::Label *Label21, *Label22, *Label23, *Label24, *Label25, *Label26, *Label27, *Label28;
-        rf::Label *Label29;                   // L of each coil, µH
-        rf::Label *Label30;                   // turns N
-        rf::Label *Label31;                   // winding length, cm
-        rf::Label *Label32;                   // wire length, m
-        rf::Label *Label33;                   // radiation resistance, Ω
-        rf::Label *Label34;                   // input resistance, Ω
-        rf::Label *Label35;                   // VSWR on 50 Ω
-        rf::Label *Label36;                   // efficiency, %
-        rf::CommandButton *Command1, *Command2;
+        rf::CommandButton *Command2;          // clears the results
     };
     Ui &ui()
     {
@@ -55,10 +41,7 @@ public:
         return ui_;
     }
 
-    // The f1 of the last press of the results button (MHz): what the balun
-    // hand-off passes, whatever Text1 shows now.
-    double frequency() const { return f_; }
-    // f2 (MHz), λ2 (m) and the height Y (m) as last read or computed.
+    // frequency() (the page operations') is f1. f2 (MHz), λ2 (m) and the height Y (m) as last read or computed.
     double frequency2() const { return f2_; }
     double lamda2() const { return lamda2_; }
     double height() const { return Y_; }
@@ -68,14 +51,9 @@ private:
     void Form_Load() override;
     void Command1_Click();
     void Command2_Click();
-    void Option1_Click();
-    void Option2_Click();
-    void mnuCurrentBalUnItem_Click();
-    ResultLabels resultLabels() override;
 
     Ui ui_{};
     // Kept while the program runs.
-    double f_ = 0;        // f1, MHz
     double f2_ = 0;       // MHz
     double lamda2_ = 0;   // m
     double Y_ = 0;        // m

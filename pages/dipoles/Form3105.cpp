@@ -1,10 +1,9 @@
 #include "pages/dipoles/Form3105.h"
 
 #include "lib/module1.h"
-#include "pages/baluns_filters/Form6005.h"
+#include "pages/dipoles/dipole_page.h"
 #include "pages/dipoles/dipole_sketch.h"
 #include "pages/dipoles/wire_dipole_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -15,14 +14,11 @@ using dipoles::kDimension;
 const QColor kLeader(0x00, 0x60, 0xC0);
 const QColor kFeed(0x00, 0x80, 0x00);
 
+// A computed value on the drawing, its name as design text.
 rf::Label *valueLabel(rf::Form &form, const char *name, double l, double t, double w,
                       const QColor &colour = kDimension, QWidget *in = nullptr)
 {
-    rf::Label *r = form.label(QString::fromUtf8(name), l, t, w, 255, QString::fromUtf8(name), in);
-    r->setAlignment(rf::Label::Center);
-    r->setFontBold(true);
-    r->setForeColor(colour);
-    return r;
+    return dipoles::boldLabel(form, QString::fromUtf8(name), l, t, w, 255, QString::fromUtf8(name), colour, in);
 }
 
 // A wire drawn through its corner points.
@@ -46,32 +42,42 @@ std::vector<QPointF> mirrored(const std::vector<QPointF> &p, double cx)
 constexpr double kCentre = 7620, kGap = 120, kLeg = 6000;
 constexpr double kInnerR = kCentre + kGap, kInnerL = kCentre - kGap;
 constexpr double kTipR = kInnerR + kLeg, kTipL = kInnerL - kLeg;
+
+// The overall span and the span of each leg dimensioned above a drawing,
+// from `top` down; the extension lines reach from the tips down to
+// `tipsEnd` and from the feed point down to `innerEnd`.
+struct Spans {
+    rf::Label *overall, *left, *right;
+};
+Spans spans(rf::Form &form, dipoles::Sketch &s, double top, double tipsEnd, double innerEnd, const char *overallName,
+            const char *leftName, const char *rightName)
+{
+    s.extension(kTipL, top, kTipL, tipsEnd, kDimension);
+    s.extension(kTipR, top, kTipR, tipsEnd, kDimension);
+    s.extension(kInnerL, top + 360, kInnerL, innerEnd, kDimension);
+    s.extension(kInnerR, top + 360, kInnerR, innerEnd, kDimension);
+    s.dimH(kTipL, kTipR, top + 60, kDimension);
+    Spans l{};
+    l.overall = valueLabel(form, overallName, kCentre - 900, top - 240, 1800);
+    s.dimH(kTipL, kInnerL, top + 435, kDimension);
+    s.dimH(kInnerR, kTipR, top + 435, kDimension);
+    l.left = valueLabel(form, leftName, (kTipL + kInnerL) / 2 - 900, top + 150, 1800);
+    l.right = valueLabel(form, rightName, (kInnerR + kTipR) / 2 - 900, top + 150, 1800);
+    return l;
+}
 } // namespace
 
 void Form3105::build(rf::Form &form)
 {
-    form.setCaption(QStringLiteral("1.1.12  Κοντα διπολα σε πριονωτη μορφη  και μορφη μεανδρου"));
-    form.setClientSize(15240, 10080);
-    form.setBackColor(rf::bgr(0xFFFFFF));
-    addFileMenu();
-    form.menuCommand(QStringLiteral("mnuCurrentBalUnItem"), QStringLiteral("Υπολογισμος BalUn"))->Click = [this] {
-        mnuCurrentBalUnItem_Click();
-    };
-    addHelpMenu();
+    dipoles::pageWindow(*this, form, QStringLiteral("1.1.12  Κοντα διπολα σε πριονωτη μορφη  και μορφη μεανδρου"));
+    dipoles::balunMenu(*this, form, [this] { mnuCurrentBalUnItem_Click(); });
 
     Ui &u = ui_;
     dipoles::Sketch s(form);
 
     // ---- frequency, wavelength and buttons ----------------------------------------------
-    u.Frame1 = form.frame(QStringLiteral("Frame1"), 120, 120, 3720, 1500, QStringLiteral("Συχνοτητα f(MHZ)="));
-    u.Text1 = form.textBox(QStringLiteral("Text1"), 120, 300, 1800, 345, QString(), u.Frame1);
-    u.Label23 = form.label(QStringLiteral("Label23"), 120, 930, 360, 285, QStringLiteral("λ="), u.Frame1);
-    u.Label23->setFontBold(true);
-    u.Label22 = form.label(QStringLiteral("Label22"), 480, 900, 2400, 345, QStringLiteral("Label22"), u.Frame1);
-    u.Label22->setBorder(true);
-    u.Label22->setFontBold(true);
-    u.Command1 = form.button(QStringLiteral("Command1"), 120, 1740, 1800, 495, QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"));
-    u.Command2 = form.button(QStringLiteral("Command2"), 2040, 1740, 1800, 495, QStringLiteral("ΚΑΘΑΡΙΣΜΟΣ"));
+    static_cast<dipoles::FrequencyPanel &>(u) = dipoles::frequencyPanel(
+        form, QStringLiteral("Label23"), u.Label23, QStringLiteral("Label22"), u.Label22, QStringLiteral("Label22"));
 
     // ---- α) zig-zag dipole ---------------------------------------------------------------------
     // Each leg: a half segment up from the feed, five whole segments between
@@ -96,16 +102,10 @@ void Form3105::build(rf::Form &form)
     polyline(s, mirrored(zig, kCentre));
 
     // Overall span and leg spans above the drawing.
-    s.extension(kTipL, 2640, kTipL, zMid, kDimension);
-    s.extension(kTipR, 2640, kTipR, zMid, kDimension);
-    s.extension(kInnerL, 3000, kInnerL, zMid, kDimension);
-    s.extension(kInnerR, 3000, kInnerR, zMid, kDimension);
-    s.dimH(kTipL, kTipR, 2700, kDimension);
-    u.Label3 = valueLabel(form, "Label3", kCentre - 900, 2400, 1800);
-    s.dimH(kTipL, kInnerL, 3075, kDimension);
-    s.dimH(kInnerR, kTipR, 3075, kDimension);
-    u.Label5 = valueLabel(form, "Label5", (kTipL + kInnerL) / 2 - 900, 2790, 1800);
-    u.Label4 = valueLabel(form, "Label4", (kInnerR + kTipR) / 2 - 900, 2790, 1800);
+    const Spans zigSpans = spans(form, s, 2640, zMid, zMid, "Label3", "Label5", "Label4");
+    u.Label3 = zigSpans.overall;
+    u.Label5 = zigSpans.left;
+    u.Label4 = zigSpans.right;
 
     // Height, peak to valley, at the left end.
     const QPointF leftPeak = mirrored(zig, kCentre)[6], leftValley = mirrored(zig, kCentre)[5];
@@ -188,16 +188,10 @@ void Form3105::build(rf::Form &form)
     polyline(s, meander);
     polyline(s, mirrored(meander, kCentre));
 
-    s.extension(kTipL, 6660, kTipL, mMid, kDimension);
-    s.extension(kTipR, 6660, kTipR, mMid, kDimension);
-    s.extension(kInnerL, 7020, kInnerL, mTop, kDimension);
-    s.extension(kInnerR, 7020, kInnerR, mTop, kDimension);
-    s.dimH(kTipL, kTipR, 6720, kDimension);
-    u.Label17 = valueLabel(form, "Label17", kCentre - 900, 6420, 1800);
-    s.dimH(kTipL, kInnerL, 7095, kDimension);
-    s.dimH(kInnerR, kTipR, 7095, kDimension);
-    u.Label16 = valueLabel(form, "Label16", (kTipL + kInnerL) / 2 - 900, 6810, 1800);
-    u.Label15 = valueLabel(form, "Label15", (kInnerR + kTipR) / 2 - 900, 6810, 1800);
+    const Spans meanderSpans = spans(form, s, 6660, mMid, mTop, "Label17", "Label16", "Label15");
+    u.Label17 = meanderSpans.overall;
+    u.Label16 = meanderSpans.left;
+    u.Label15 = meanderSpans.right;
 
     // Height N at the left end, width N under one step of the right leg,
     // the half step at the right tip.
@@ -234,17 +228,13 @@ void Form3105::build(rf::Form &form)
 
 void Form3105::Form_Load()
 {
-    f = 3.75;
-    ui_.Text1->setText(rf::numText(f));
+    dipoles::openAt(ui_.Text1, f, 3.75);
 }
 
 void Form3105::Command1_Click()
 {
     Ui &u = ui_;
-    f = rf::val(u.Text1->text());   // kept even when refused
-    if (f <= 0) {
-        rf::msgBox(QStringLiteral(" Δωστε συχνοτητα f > 0 "), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
-    } else {
+    if (dipoles::frequencyOk(u.Text1, f)) {   // f is kept even when refused
         const QString m3 = QStringLiteral("####0.000 m");
         const dipoles::ZigZagDipole z = dipoles::zigZagDipole(f);
         Lamda = z.lambda;
@@ -292,10 +282,7 @@ void Form3105::Command2_Click()
 // PVC pipe.
 void Form3105::mnuCurrentBalUnItem_Click()
 {
-    auto &balun = rf::pages().get<Form6005>();
-    balun.ui().Text1->setText(rf::numText(f));   // first touch loads the balun page
-    balun.ui().Text2->setText(QStringLiteral("15"));
-    balun.show();
+    dipoles::balunOnPipe(f);
 }
 
 RF_REGISTER_PAGE(Form3105);

@@ -9,17 +9,17 @@
 // "Υπολογισμος BalUn").
 
 #include "app/page.h"
+#include "pages/dipoles/dipole_page.h"
 
 class Form3105 final : public rf::Page {
 public:
     Form3105() : Page(QStringLiteral("Form3105")) {}
 
-    struct Ui {
-        rf::Frame *Frame1;     // "Συχνοτητα f(MHZ)="
-        rf::TextBox *Text1;    // f, MHz
+    // Frame1 "Συχνοτητα f(MHZ)=" with Text1, Command1 and Command2 come from
+    // the frequency panel.
+    struct Ui : dipoles::FrequencyPanel {
         rf::Label *Label23;    // "λ="
         rf::Label *Label22;    // λ
-        rf::CommandButton *Command1, *Command2;
         // Zig-zag dipole.
         rf::Label *Label7;                       // "α) Πριονωτη"
         rf::Label *Label3;                       // overall span

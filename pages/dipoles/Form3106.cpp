@@ -1,9 +1,9 @@
 #include "pages/dipoles/Form3106.h"
 
 #include "lib/module1.h"
+#include "pages/dipoles/dipole_page.h"
 #include "pages/dipoles/dipole_sketch.h"
 #include "pages/dipoles/wire_dipole_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -16,10 +16,7 @@ using dipoles::caption;
 
 void Form3106::build(rf::Form &form)
 {
-    form.setCaption(QStringLiteral("1.1.25  Η μονοζωνικη κεραια λ"));
-    form.setClientSize(15240, 10080);
-    form.setBackColor(rf::bgr(0xFFFFFF));
-    addFileMenu();
+    dipoles::pageWindow(*this, form, QStringLiteral("1.1.25  Η μονοζωνικη κεραια λ"));
 
     Ui &u = ui_;
     dipoles::Sketch s(form);
@@ -103,17 +100,13 @@ void Form3106::build(rf::Form &form)
 
 void Form3106::Form_Load()
 {
-    f = 14.2;
-    ui_.Text1->setText(rf::numText(f));
+    dipoles::openAt(ui_.Text1, f, 14.2);
 }
 
 void Form3106::Command1_Click()
 {
     Ui &u = ui_;
-    f = rf::val(u.Text1->text());   // kept even when refused
-    if (f <= 0) {
-        rf::msgBox(QStringLiteral(" Δωστε συχνοτητα f > 0 "), rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
-    } else {
+    if (dipoles::frequencyOk(u.Text1, f)) {   // f is kept even when refused
         const dipoles::FullWaveWire w = dipoles::fullWaveWire(f);
         const QString m2 = QStringLiteral("####0.00 m");
         wire = w.wire;

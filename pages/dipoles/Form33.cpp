@@ -1,8 +1,8 @@
 #include "pages/dipoles/Form33.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/dipoles/wire_dipole_calc.h"
-#include "platform/messages.h"
 #include "platform/numbers.h"
 
 void Form33::build(rf::Form &form)
@@ -111,13 +111,11 @@ void Form33::Command1_Click()
     f = rf::val(u.Text1->text());
     vf = rf::val(u.Text2->text());
     if (f <= 0) {
-        rf::msgBox(QStringLiteral(" Δωστε συχνοτητα σε (MHZ)    f >0 "), rf::Information | rf::OKOnly,
-                   QStringLiteral("ΠΡΟΣΟΧΗ "));
+        rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα σε (MHZ)    f >0 "));
         return;
     }
     if (vf <= 0 || vf > 0.95) {
-        rf::msgBox(QStringLiteral(" Δωστε τον συντελεστη ταχύτητας του καλωδιου vf >0 και <= 0.95 "),
-                   rf::Information | rf::OKOnly, QStringLiteral("ΠΡΟΣΟΧΗ "));
+        rf::inputMessage(QStringLiteral(" Δωστε τον συντελεστη ταχύτητας του καλωδιου vf >0 και <= 0.95 "));
         return;
     }
     const dipoles::BazookaDipole b = dipoles::bazookaDipole(f, vf);

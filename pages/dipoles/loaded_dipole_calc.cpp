@@ -1,7 +1,8 @@
 #include "pages/dipoles/loaded_dipole_calc.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
-#include "platform/messages.h"
+#include "pages/dipoles/dipole_page.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -91,7 +92,7 @@ QString resultText(double value)
 void PageOperations::RAktinoboliasM(double lamda, double h1, double h2)
 {
     RAKM = loaded_dipole::RAktinoboliasM(lamda, h1, h2);
-    resultLabels().Label33->setCaption(resultText(2 * RAKM));
+    controls_.Label33->setCaption(resultText(2 * RAKM));
 }
 
 void PageOperations::RapwlBasews(double lamda, double h1, int16_t p, double XL)
@@ -101,7 +102,7 @@ void PageOperations::RapwlBasews(double lamda, double h1, int16_t p, double XL)
 
 void PageOperations::Apodosis(double rakm, double rapwlB)
 {
-    const ResultLabels labels = resultLabels();
+    const layout::Controls &labels = controls_;
     Reisodu = rakm + rapwlB;
     labels.Label34->setCaption(resultText(2 * Reisodu));
     // A coil whose negative loss cancels the radiation resistance leaves no
@@ -113,12 +114,10 @@ void PageOperations::Apodosis(double rakm, double rapwlB)
 void PageOperations::Stasima(double reisodu)
 {
     const std::optional<double> vswr = loaded_dipole::Stasima(reisodu);
-    if (!vswr) {
-        rf::msgBox(QStringLiteral("Αρνητικη αντισταση εισοδου δεν εχει νοημα "), rf::Information | rf::OKOnly,
-                   QStringLiteral("ΠΡΟΣΟΧΗ"));
+    if (!rf::inputOk(vswr.has_value(), QStringLiteral("Αρνητικη αντισταση εισοδου δεν εχει νοημα "),
+                     QStringLiteral("ΠΡΟΣΟΧΗ")))
         return;
-    }
-    resultLabels().Label35->setCaption(resultText(*vswr));
+    controls_.Label35->setCaption(resultText(*vswr));
 }
 
 namespace {
@@ -146,7 +145,7 @@ private:
 void PageOperations::coilAndResults(double f, double lamda, double A, double B, double XL, double D, double dw,
                                     int16_t p)
 {
-    const ResultLabels labels = resultLabels();
+    const layout::Controls &labels = controls_;
     XLoad = XL;
     CoilL = coilInductance(f, XL);
     labels.Label29->setCaption(resultText(CoilL));
@@ -173,12 +172,63 @@ void PageOperations::coilAndResults(double f, double lamda, double A, double B, 
     Stasima(Reisodu);
 }
 
+void PageOperations::open(std::initializer_list<const char *> texts)
+{
+    size_t i = 0;
+    for (const char *t : texts)
+        controls_.inputs.at(i++).box->setText(QString::fromUtf8(t));
+    controls_.Option1->setValue(true);
+    controls_.Command1->click();
+}
+
+void PageOperations::readInputs()
+{
+    for (const layout::Controls::Input &in : controls_.inputs)
+        *in.value = rf::val(in.box->text());
+    Pitch = controls_.Option1->value() ? 1 : 2;
+    f_ = Freq;
+}
+
+void PageOperations::balunHandOff() const
+{
+    dipoles::balunOnPipe(f_);
+}
+
+void PageOperations::coilAboveGround(double f, double lamda, double A, double B, double d, double Y, double D,
+                                     double dw, int16_t p)
+{
+    const GroundSections s = coilReactanceAboveGround(lamda, A, B, d, Y);
+    ZoB = s.ZoB;
+    ZoA = s.ZoA;
+    XShort = s.XShort;
+    XOpen = s.XOpen;
+    coilAndResults(f, lamda, A, B, s.XL, D, dw, p);
+}
+
+bool lengthsOk(double f, double A, double B)
+{
+    return rf::inputOk(f > 0, QStringLiteral(" Δωσε Συχνοτητα > 0 ")) &&
+           rf::inputOk(A < 75 / f, QStringLiteral(" Δωσε Α < λ/4 ")) &&
+           rf::inputOk(B < A, QStringLiteral(" Δωσε Β < Α ")) && rf::inputOk(B > 0, QStringLiteral(" Δωσε Β > 0 "));
+}
+
+bool groundInputsOk(double d, double Y, double D, double dw)
+{
+    return rf::inputOk(d > 0, QStringLiteral(" Δωσε διαμετρο συρματος κεραιας > 0 ")) &&
+           rf::inputOk(Y > 0, QStringLiteral(" Δωσε Υψος κεραιας > 0 ")) &&
+           rf::inputOk(D > 0, QStringLiteral(" Δωσε διαμετρο πηνιων > 0 ")) &&
+           rf::inputOk(dw > 0, QStringLiteral(" Δωσε διαμετρο συρματος πηνιου > 0 "));
+}
+
 // ---- the page layout -------------------------------------------------------------------------
 
 namespace layout {
 namespace {
 const QColor kHeadingBack = rf::bgr(0xC0FFFF);
 const QColor kResultFore = rf::bgr(0x800000);
+constexpr double kWindingHeight = 840;
+constexpr double kButtonsTop = 7440;   // the buttons under the results
+constexpr double kButtonWidth = 3660, kButtonStep = 3900;
 
 rf::Label *cell(rf::Form &f, const QString &name, double l, double t, double w, const QString &caption)
 {
@@ -197,39 +247,25 @@ rf::Label *headingCell(rf::Form &f, const QString &name, double l, double w, con
     c->setBackColor(kHeadingBack);
     return c;
 }
-} // namespace
 
-rf::Label *inputsHeading(rf::Form &f)
+// The winding pitch under the inputs, from `top`: Frame1 holding the
+// explaining Label8 and the options "p=1" (selected) and "p=2".
+void windingChoice(rf::Form &f, Controls &u, double top)
 {
-    return headingCell(f, QStringLiteral("Label9"), kInputsLeft, kTableWidth, QStringLiteral("ΔΕΔΟΜΕΝΑ"));
-}
-
-rf::Label *inputCaption(rf::Form &f, const QString &name, int row, const QString &caption)
-{
-    return cell(f, name, kInputsLeft, rowTop(row), kInputCaptionWidth, caption);
-}
-
-rf::TextBox *inputBox(rf::Form &f, const QString &name, int row, double width)
-{
-    return f.textBox(name, kInputsLeft + kInputCaptionWidth, rowTop(row), width, kRow);
-}
-
-WindingChoice windingChoice(rf::Form &f, double top)
-{
-    WindingChoice w{};
-    w.Frame1 = f.frame(QStringLiteral("Frame1"), kInputsLeft, top, kTableWidth, kWindingHeight);
+    u.Frame1 = f.frame(QStringLiteral("Frame1"), kInputsLeft, top, kTableWidth, kWindingHeight);
     // The two ways of winding, one to a line; the choice beside them.
-    w.Label8 = f.label(QStringLiteral("Label8"), 120, 150, 5160, 600,
+    u.Label8 = f.label(QStringLiteral("Label8"), 120, 150, 5160, 600,
                        QStringLiteral("Τυλιγμα  πηνιου με κολλητες σπειρες  (p=1) :\n"
                                       "Τυλιγμα  πηνιου με κενο μιας διαμετρου συρματος (p=2) :"),
-                       w.Frame1);
-    w.Label8->setWordWrap(true);
-    w.Option1 = f.option(QStringLiteral("Option1"), 5400, 240, 840, 285, QStringLiteral("p=1"), true, w.Frame1);
-    w.Option2 = f.option(QStringLiteral("Option2"), 6300, 240, 840, 285, QStringLiteral("p=2"), false, w.Frame1);
-    return w;
+                       u.Frame1);
+    u.Label8->setWordWrap(true);
+    u.Option1 = f.option(QStringLiteral("Option1"), 5400, 240, 840, 285, QStringLiteral("p=1"), true, u.Frame1);
+    u.Option2 = f.option(QStringLiteral("Option2"), 6300, 240, 840, 285, QStringLiteral("p=2"), false, u.Frame1);
 }
 
-ResultTable resultTable(rf::Form &f)
+// The result half: heading Label10 "ΑΠΟΤΕΛΕΣΜΑΤΑ", captions Label21 to
+// Label28 and the values Label29 to Label36, empty until computed.
+void resultTable(rf::Form &f, Controls &u)
 {
     static const char *const kCaptions[8] = {
         "Συντελεστης αυτεπαγωγης πηνιου σε (μΗ ) L=",
@@ -241,20 +277,52 @@ ResultTable resultTable(rf::Form &f)
         "Λογος στασιμων κυματων VSWR =",
         "Βαθμος αποδοσεως κεραιας (%)  η =",
     };
-    ResultTable t{};
-    t.Label10 = headingCell(f, QStringLiteral("Label10"), kResultsLeft, kResultCaptionWidth + kResultWidth,
+    rf::Label **const captions[8] = {&u.Label21, &u.Label22, &u.Label23, &u.Label24,
+                                     &u.Label25, &u.Label26, &u.Label27, &u.Label28};
+    rf::Label **const values[8] = {&u.Label29, &u.Label30, &u.Label31, &u.Label32,
+                                   &u.Label33, &u.Label34, &u.Label35, &u.Label36};
+    u.Label10 = headingCell(f, QStringLiteral("Label10"), kResultsLeft, kResultCaptionWidth + kResultWidth,
                             QStringLiteral("ΑΠΟΤΕΛΕΣΜΑΤΑ"));
     for (int i = 0; i < 8; ++i) {
-        t.captions[size_t(i)] = cell(f, QStringLiteral("Label%1").arg(21 + i), kResultsLeft, rowTop(i),
-                                     kResultCaptionWidth, QString::fromUtf8(kCaptions[i]));
+        *captions[i] = cell(f, QStringLiteral("Label%1").arg(21 + i), kResultsLeft, rowTop(i), kResultCaptionWidth,
+                            QString::fromUtf8(kCaptions[i]));
         rf::Label *v = cell(f, QStringLiteral("Label%1").arg(29 + i), kResultsLeft + kResultCaptionWidth, rowTop(i),
                             kResultWidth, QString());
         v->setFontBold(true);
         v->setForeColor(kResultFore);
         v->QLabel::setAlignment(Qt::AlignCenter);
-        t.values[size_t(i)] = v;
+        *values[i] = v;
     }
-    return t;
+}
+} // namespace
+
+void build(rf::Form &f, Controls &u, const QString &picture, std::initializer_list<InputRow> rows,
+           const QString &command1)
+{
+    u.Image1 = f.image(QStringLiteral("Image1"), 120, 120, 15000, 3720, picture);
+
+    u.Label9 = headingCell(f, QStringLiteral("Label9"), kInputsLeft, kTableWidth, QStringLiteral("ΔΕΔΟΜΕΝΑ"));
+    u.inputs.clear();
+    for (const InputRow &r : rows) {
+        const double top = rowTop(int(u.inputs.size()));
+        *r.caption = cell(f, QString::fromUtf8(r.captionName), kInputsLeft, top, kInputCaptionWidth,
+                          QString::fromUtf8(r.captionText));
+        *r.box = f.textBox(QString::fromUtf8(r.boxName), kInputsLeft + kInputCaptionWidth, top, r.boxWidth, kRow);
+        u.inputs.push_back({*r.box, r.value});
+    }
+    windingChoice(f, u, rowTop(int(u.inputs.size())));
+
+    resultTable(f, u);
+    u.Command1 = f.button(QStringLiteral("Command1"), kResultsLeft, kButtonsTop, kButtonWidth, 495, command1);
+
+    rf::CommandButton *compute = u.Command1;
+    u.Option1->Click = [compute] { compute->click(); };
+    u.Option2->Click = [compute] { compute->click(); };
+}
+
+rf::CommandButton *secondButton(rf::Form &f, const QString &name, const QString &caption)
+{
+    return f.button(name, kResultsLeft + kButtonStep, kButtonsTop, kButtonWidth, 495, caption);
 }
 } // namespace layout
 

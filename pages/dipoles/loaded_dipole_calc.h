@@ -17,9 +17,10 @@
 #include "platform/form.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace loaded_dipole {
 
@@ -90,14 +91,99 @@ std::optional<double> Stasima(double Reisodu);
 // written as plain number text, 15.0 as "15".
 QString resultText(double value);
 
+// ---- the input checks ----------------------------------------------------------------
+
+// The frequency f (MHz) and the lengths A and B (m) of the single-band
+// pages, in this order: f > 0, A < λ/4, B < A, B > 0 (a coil at or behind
+// the feed point leaves no inner wire). False after the message of the
+// first that fails.
+bool lengthsOk(double f, double A, double B);
+
+// The pages over ground check, after the lengths, the antenna wire diameter
+// d (mm), the height Y (m), the former diameter D (cm) and the coil wire
+// diameter dw (mm), each > 0, in that order: false after the message of the
+// first that fails.
+bool groundInputsOk(double d, double Y, double D, double dw);
+
+// ---- the page layout ---------------------------------------------------------------------
+
+// Below the drawing, a ruled table: the inputs under "ΔΕΔΟΜΕΝΑ" on the left,
+// the results under "ΑΠΟΤΕΛΕΣΜΑΤΑ" on the right, one row per value. Twips.
+namespace layout {
+inline constexpr double kRow = 360;
+inline constexpr double kHeadingTop = 3960;       // the heading row; values from the next row on
+inline constexpr double kInputsLeft = 120;
+inline constexpr double kInputCaptionWidth = 5280;
+inline constexpr double kInputWidth = 1920;
+inline constexpr double kResultsLeft = 7440;
+inline constexpr double kResultCaptionWidth = 5640;
+inline constexpr double kResultWidth = 1920;
+inline constexpr double kTableWidth = kInputCaptionWidth + kInputWidth;
+inline constexpr double kClientHeight = 8160;   // the window, 15240 wide
+
+// Top of value row `row` (0 the first under the heading).
+inline double rowTop(int row) { return kHeadingTop + kRow * (row + 1); }
+
+// The controls the three pages have in common, under the names they carry;
+// each page's Ui derives from it and adds its inputs and its own buttons.
+struct Controls {
+    rf::Image *Image1;                    // the dipole
+    rf::Label *Label9, *Label10;          // headings "ΔΕΔΟΜΕΝΑ", "ΑΠΟΤΕΛΕΣΜΑΤΑ"
+    rf::Frame *Frame1;                    // winding pitch
+    rf::Label *Label8;                    // what p = 1 and p = 2 mean
+    rf::OptionButton *Option1, *Option2;  // p = 1, p = 2
+    // Results and their captions.
+    rf::Label *Label21, *Label22, *Label23, *Label24, *Label25, *Label26, *Label27, *Label28;
+    rf::Label *Label29;                   // L of each coil, µH
+    rf::Label *Label30;                   // turns N
+    rf::Label *Label31;                   // winding length, cm
+    rf::Label *Label32;                   // wire length, m
+    rf::Label *Label33;                   // radiation resistance, Ω
+    rf::Label *Label34;                   // input resistance, Ω
+    rf::Label *Label35;                   // VSWR on 50 Ω
+    rf::Label *Label36;                   // efficiency, %
+    rf::CommandButton *Command1;          // computes
+    // The page's boxes in row order, each with the variable it is read into.
+    struct Input {
+        rf::TextBox *box;
+        double *value;
+    };
+    std::vector<Input> inputs;
+};
+
+// One input row of a page: its caption cell, its box (design text empty)
+// `boxWidth` wide, and the variable the box is read into.
+struct InputRow {
+    rf::Label **caption;
+    const char *captionName, *captionText;
+    rf::TextBox **box;
+    const char *boxName;
+    double *value;
+    double boxWidth = kInputWidth;
+};
+
+// Everything below the menus: the picture `picture` at the top; the input
+// rows in their order under "ΔΕΔΟΜΕΝΑ", the winding pitch under them
+// ("p=1" selected); the results under "ΑΠΟΤΕΛΕΣΜΑΤΑ"; Command1 captioned
+// `command1` under the results. Choosing a pitch presses Command1.
+void build(rf::Form &f, Controls &u, const QString &picture, std::initializer_list<InputRow> rows,
+           const QString &command1);
+// A page's second button, beside Command1.
+rf::CommandButton *secondButton(rf::Form &f, const QString &name, const QString &caption);
+} // namespace layout
+
 // ---- the page operations --------------------------------------------------------------
 
-// What the three pages do once they have the coil reactance, written once:
-// the inductance and winding of each coil, then the four page operations
-// with the page values they keep (zero until first computed; they survive
-// the page's unload).
+// What the three pages do around their own checks and coil reactance,
+// written once: opening with their inputs, reading them, the inductance and
+// winding of each coil, then the four page operations with the page values
+// they keep (zero until first computed; they survive the page's unload).
 class PageOperations {
 public:
+    // The frequency of the last press of the results button (MHz): what the
+    // balun hand-off passes, whatever Text1 shows now.
+    double frequency() const { return f_; }
+
     double RAKM = 0;      // radiation resistance of one half, Ω
     double RapwlB = 0;    // coil loss of one half at the feed point, Ω
     double Reisodu = 0;   // RAKM + RapwlB, half the input resistance, Ω
@@ -115,16 +201,19 @@ public:
     void Stasima(double reisodu);
 
 protected:
-    PageOperations() = default;
+    // `controls` are the page's, built by layout::build while it is loaded.
+    explicit PageOperations(const layout::Controls &controls) : controls_(controls) {}
     ~PageOperations() = default;
     PageOperations(const PageOperations &) = delete;
     PageOperations &operator=(const PageOperations &) = delete;
 
-    // The eight result labels, Label29 to Label36, of the loaded page.
-    struct ResultLabels {
-        rf::Label *Label29, *Label30, *Label31, *Label32, *Label33, *Label34, *Label35, *Label36;
-    };
-    virtual ResultLabels resultLabels() = 0;
+    // The page as it opens: `texts` into the boxes in row order, p = 1, and
+    // the results of those inputs (Command1 pressed).
+    void open(std::initializer_list<const char *> texts);
+    // Reads every box into its variable in row order and the pitch into
+    // Pitch; the first box is the frequency Freq, kept as the page's
+    // frequency also when a check then refuses it.
+    void readInputs();
 
     // The steps that follow the coil reactance XL on every page, in order:
     // L = XL / (2π f) into CoilL and Label29; the winding of L on a copy of
@@ -133,53 +222,18 @@ protected:
     // RAktinoboliasM(λ, B, A − B), RapwlBasews(λ, B, p, XL), Apodosis and
     // Stasima. XLoad receives XL.
     void coilAndResults(double f, double lamda, double A, double B, double XL, double D, double dw, int16_t p);
+    // The pages over ground: the two line sections at the height Y into ZoB,
+    // ZoA, XShort and XOpen, then coilAndResults with their coil reactance.
+    void coilAboveGround(double f, double lamda, double A, double B, double d, double Y, double D, double dw,
+                         int16_t p);
+
+    // The choke for the page's frequency on a 15 cm PVC pipe.
+    void balunHandOff() const;
+
+private:
+    const layout::Controls &controls_;
+    double f_ = 0;   // MHz, kept while the program runs
 };
 
-// ---- the page layout ---------------------------------------------------------------------
-
-// Below the drawing, a ruled table: the inputs under "ΔΕΔΟΜΕΝΑ" on the left,
-// the results under "ΑΠΟΤΕΛΕΣΜΑΤΑ" on the right, one row per value. Twips.
-namespace layout {
-inline constexpr double kRow = 360;
-inline constexpr double kHeadingTop = 3960;       // the heading row; values from the next row on
-inline constexpr double kInputsLeft = 120;
-inline constexpr double kInputCaptionWidth = 5280;
-inline constexpr double kInputWidth = 1920;
-inline constexpr double kResultsLeft = 7440;
-inline constexpr double kResultCaptionWidth = 5640;
-inline constexpr double kResultWidth = 1920;
-inline constexpr double kTableWidth = kInputCaptionWidth + kInputWidth;
-inline constexpr double kClientWidth = 15240;
-
-// Top of value row `row` (0 the first under the heading).
-inline double rowTop(int row) { return kHeadingTop + kRow * (row + 1); }
-
-// The heading cell of the inputs (Label9, "ΔΕΔΟΜΕΝΑ").
-rf::Label *inputsHeading(rf::Form &f);
-// One input row: its caption cell and its box (design text empty).
-rf::Label *inputCaption(rf::Form &f, const QString &name, int row, const QString &caption);
-rf::TextBox *inputBox(rf::Form &f, const QString &name, int row, double width = kInputWidth);
-
-// The winding pitch under the inputs, from `top`: Frame1 holding the
-// explaining Label8 and the options "p=1" (selected) and "p=2".
-struct WindingChoice {
-    rf::Frame *Frame1;
-    rf::Label *Label8;
-    rf::OptionButton *Option1, *Option2;
-};
-WindingChoice windingChoice(rf::Form &f, double top);
-inline constexpr double kWindingHeight = 840;
-
-// The result half: heading Label10 "ΑΠΟΤΕΛΕΣΜΑΤΑ", captions Label21 to
-// Label28 and the values Label29 to Label36, empty until computed.
-struct ResultTable {
-    rf::Label *Label10;
-    std::array<rf::Label *, 8> captions;   // Label21 … Label28
-    std::array<rf::Label *, 8> values;     // Label29 … Label36
-};
-ResultTable resultTable(rf::Form &f);
-// Top of the buttons under the results.
-inline constexpr double kButtonsTop = 7440;
-} // namespace layout
 
 } // namespace loaded_dipole

@@ -3,8 +3,7 @@
 // the reverse page.
 #include "platform/dispatch.h"
 #include "platform/numbers.h"
-#include "tests/support/driver.h"
-#include "tests/support/scripted.h"
+#include "tests/pages/baluns_filters/attenuator_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +13,11 @@ using rftest::PageDriver;
 
 namespace {
 
-const char *const kTitle = "ΠΡΟΣΟΧΗ ";
-const char *const kZMessage = " Δωστε αντισταση εξοδου - εισοδου Z > 0 ";
-const char *const kLossMessage = " Δωστε εξασθενιση α ";
+using namespace attenuator_cases;
+using Form8000Test = PageTest;
 
-class Form8000Test : public ::testing::Test {
-protected:
-    void SetUp() override { rftest::resetPages(); }
-    void TearDown() override { rftest::resetPages(); }
-};
-
-struct Case {
-    const char *what;
-    const char *z, *a;                 // typed into Text1, Text2 (nullptr: as loaded)
-    const char *message;               // expected message, or nullptr
-    const char *r1, *r2, *r3, *r4;     // Label1 to Label4 afterwards
-};
+// Label1 to Label4 afterwards: R1 to R4.
+using Case = DesignCase<4>;
 
 // Each case starts from the page as it opens (50 Ω, 10 dB computed). The
 // values besides the worked examples come from R1 = Z(K−1)/(K+1),
@@ -52,22 +40,7 @@ const Case kCases[] = {
 TEST_F(Form8000Test, ExamplesAndMessages)
 {
     ASSERT_EQ(std::pow(10.0, 1e-17 / 20), 1.0);
-    for (const Case &c : kCases) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form8000");
-        if (c.z)
-            d.type("Text1", QString::fromUtf8(c.z));
-        if (c.a)
-            d.type("Text2", QString::fromUtf8(c.a));
-        if (c.message)
-            rftest::expectMessage(kTitle, QString::fromUtf8(c.message), rf::MsgResult::OK, rf::MsgIcon::Information);
-        d.press("Command1");
-        EXPECT_EQ(d.caption("Label1").toStdString(), c.r1);
-        EXPECT_EQ(d.caption("Label2").toStdString(), c.r2);
-        EXPECT_EQ(d.caption("Label3").toStdString(), c.r3);
-        EXPECT_EQ(d.caption("Label4").toStdString(), c.r4);
-    }
+    designCases("Form8000", kCases);
 }
 
 TEST_F(Form8000Test, ClearEmptiesTheResultsOnly)

@@ -1,7 +1,6 @@
 // Γ attenuator: worked examples, input checks, the refused vanishing
 // attenuation and the clear button that keeps the third value.
-#include "tests/support/driver.h"
-#include "tests/support/scripted.h"
+#include "tests/pages/baluns_filters/attenuator_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +10,11 @@ using rftest::PageDriver;
 
 namespace {
 
-const char *const kTitle = "ΠΡΟΣΟΧΗ ";
-const char *const kZMessage = " Δωστε αντισταση εξοδου - εισοδου Z > 0 ";
-const char *const kLossMessage = " Δωστε εξασθενιση α ";
+using namespace attenuator_cases;
+using Form8000CAttenuatorsLTest = PageTest;
 
-class Form8000CAttenuatorsLTest : public ::testing::Test {
-protected:
-    void SetUp() override { rftest::resetPages(); }
-    void TearDown() override { rftest::resetPages(); }
-};
-
-struct Case {
-    const char *what;
-    const char *z, *a;
-    const char *message;
-    const char *r1, *r2, *third;   // Label1, Label2, Label3
-};
+// Label1, Label2, Label3 afterwards: R1, R2 and the third value.
+using Case = DesignCase<3>;
 
 // From the page as it opens (50 Ω, 10 dB). Values from k = 10^(−a/20),
 // R1 = Z(1−k), R2 = Z(Z/R1 − 1), third = Z(Z/R1 + 1).
@@ -49,23 +37,7 @@ const Case kCases[] = {
 TEST_F(Form8000CAttenuatorsLTest, ExamplesAndMessages)
 {
     ASSERT_EQ(std::pow(10.0, -1e-17 / 20), 1.0);
-    for (const Case &c : kCases) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form8000CAttenuatorsL");
-        if (c.z)
-            d.type("Text1", QString::fromUtf8(c.z));
-        if (c.a)
-            d.type("Text2", QString::fromUtf8(c.a));
-        if (c.message)
-            rftest::expectMessage(kTitle, QString::fromUtf8(c.message), rf::MsgResult::OK, rf::MsgIcon::Information);
-        const size_t before = rftest::messages().shown.size();
-        d.press("Command1");
-        EXPECT_EQ(rftest::messages().shown.size() - before, c.message ? 1u : 0u);
-        EXPECT_EQ(d.caption("Label1").toStdString(), c.r1);
-        EXPECT_EQ(d.caption("Label2").toStdString(), c.r2);
-        EXPECT_EQ(d.caption("Label3").toStdString(), c.third);
-    }
+    designCases("Form8000CAttenuatorsL", kCases, true);
 }
 
 TEST_F(Form8000CAttenuatorsLTest, ClearKeepsTheThirdValue)

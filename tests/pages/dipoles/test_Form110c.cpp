@@ -1,14 +1,12 @@
 // The dipole length page: worked examples of both constructions, the
 // messages and what stays on the page after each, clearing, activation, the
 // balun hand-off, and the chapter 1.1 index opening the dipole pages.
-#include "app/index_page.h"
 #include "lib/module1.h"
 #include "pages/baluns_filters/Form6005.h"
 #include "pages/dipoles/Form110c.h"
 #include "platform/dispatch.h"
 #include "platform/numbers.h"
-#include "tests/support/driver.h"
-#include "tests/support/scripted.h"
+#include "tests/pages/dipoles/dipole_page_cases.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -17,9 +15,10 @@ using rftest::PageDriver;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
-
-const char *const kTitle = "ΠΡΟΣΟΧΗ ";
+using dipole_cases::chooseOnChapterIndex;
+using dipole_cases::expectBalunHandOff;
+using dipole_cases::kTitle;
+using dipole_cases::u;
 const char *const kFrequencyMessage = " Δωστε συχνοτητα f > 0 ";
 const char *const kDiameterMessage = " Δωστε διαμετρο αγωγου d > 0 σε mm";
 const char *const kThickMessage = " Μικρυνατε την  διαμετρο του αγωγου d(σε mm)";
@@ -294,13 +293,10 @@ TEST_F(Form110cTest, BalunHandOffPassesTheLastFrequencyRead)
         else
             d.press(u(c.trigger));
 
-        PageDriver balun("Form6005", false);
-        EXPECT_TRUE(balun.page().isShown());
-        EXPECT_EQ(balun.text("Text1").toStdString(), c.handed);
-        EXPECT_EQ(balun.text("Text2").toStdString(), "15");
+        expectBalunHandOff(c.handed);
         EXPECT_DOUBLE_EQ(Freq, rf::val(u(c.handed)));   // the balun page computed with it
         if (!refused) {
-            EXPECT_FALSE(balun.caption("Label1").isEmpty());
+            EXPECT_FALSE(PageDriver("Form6005", false).caption("Label1").isEmpty());
         }
         EXPECT_TRUE(d.page().isShown());   // the dipole page stays open
     }
@@ -354,19 +350,10 @@ TEST(Chapter11Index, OpensTheDipolePages)
         {"Form122", "1.1.23  Διπολο με ανακλαστηρα υπερανω εδαφους, κεραια καταλληλη για τον Ελλαδικο χωρο, για "
                     "αποστασεις μεχρι 1500 km"},
     };
-    const rf::IndexPageData *index = rf::findIndexPage(QStringLiteral("Form1001"));
-    ASSERT_NE(index, nullptr);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.page);
         rftest::resetPages();
-        ASSERT_TRUE(rf::pages().isBuilt(u(c.page)));
-        int entry = -1;
-        for (size_t i = 0; i < index->entries.size(); ++i)
-            if (QLatin1String(index->entries[i].action.target) == u(c.page))
-                entry = int(i);
-        ASSERT_GE(entry, 0);
-        PageDriver chapter("Form1001");
-        chapter.select("List1", entry);
+        ASSERT_NO_FATAL_FAILURE(chooseOnChapterIndex(c.page));
         rf::Page &page = PageDriver::pageNamed(u(c.page));
         EXPECT_TRUE(page.isShown());
         EXPECT_EQ(page.form().caption().toStdString(), c.caption);

@@ -3,8 +3,7 @@
 #include "lib/module1.h"
 #include "pages/dipoles/Form112.h"
 #include "platform/numbers.h"
-#include "tests/support/driver.h"
-#include "tests/support/scripted.h"
+#include "tests/pages/dipoles/dipole_page_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +11,9 @@ using rftest::PageDriver;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
-
-const char *const kTitle = "ΠΡΟΣΟΧΗ ";
+using dipole_cases::expectBalunHandOff;
+using dipole_cases::kTitle;
+using dipole_cases::u;
 const char *const kFrequencyMessage = " Δωστε συχνοτητα f > 0 ";
 
 class Form112Test : public ::testing::Test {
@@ -128,10 +127,7 @@ TEST_F(Form112Test, BalunHandOff)
             d.menu(u(c.trigger));
         else
             d.press(u(c.trigger));
-        PageDriver balun("Form6005", false);
-        EXPECT_TRUE(balun.page().isShown());
-        EXPECT_EQ(balun.text("Text1").toStdString(), c.handed);
-        EXPECT_EQ(balun.text("Text2").toStdString(), "15");
+        expectBalunHandOff(c.handed);
         EXPECT_DOUBLE_EQ(Freq, rf::val(u(c.handed)));
         EXPECT_TRUE(d.page().isShown());
     }

@@ -1,8 +1,7 @@
 // The linear-loading short-dipole page: worked examples, the frequency
 // message, clearing, and the balun hand-off.
 #include "lib/module1.h"
-#include "tests/support/driver.h"
-#include "tests/support/scripted.h"
+#include "tests/pages/dipoles/dipole_page_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +9,10 @@ using rftest::PageDriver;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using namespace dipole_cases;
 
-const char *const kTitle = "ΠΡΟΣΟΧΗ ";
-const char *const kFrequencyMessage = " Δωστε συχνοτητα f > 0 ";
 
-class Form113Test : public ::testing::Test {
-protected:
-    void SetUp() override { rftest::resetPages(); }
-    void TearDown() override { rftest::resetPages(); }
-};
+using Form113Test = PageTest;
 
 struct Results {
     const char *hd, *h2, *h3, *spacing;
@@ -27,13 +20,8 @@ struct Results {
 
 void expectResults(PageDriver &d, const Results &r)
 {
-    EXPECT_EQ(d.caption("Label1"), u(r.hd));
-    EXPECT_EQ(d.caption("Label2"), u(r.hd));
-    EXPECT_EQ(d.caption("Label6"), u(r.h2));
-    EXPECT_EQ(d.caption("Label7"), u(r.h2));
-    EXPECT_EQ(d.caption("Label11"), u(r.h3));
-    EXPECT_EQ(d.caption("Label12"), u(r.h3));
-    EXPECT_EQ(d.caption("Label10"), u(r.spacing));
+    expectCaptions(d, {{"Label1", r.hd}, {"Label2", r.hd}, {"Label6", r.h2}, {"Label7", r.h2}, {"Label11", r.h3},
+                       {"Label12", r.h3}, {"Label10", r.spacing}});
 }
 
 // The fixed feed-point and standing-wave captions, whatever happens.
@@ -60,32 +48,16 @@ TEST_F(Form113Test, WorkedExamples)
         {"1.85 MHz", "1.85", {"38.51 m", "26.96 m", "23.11 m", "1.62 m"}},
         {"decimal comma", "7,05", {"10.11 m", "7.07 m", "6.06 m", "0.43 m"}},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form113");
-        EXPECT_EQ(d.text("Text1"), u("3.77"));
-        if (c.f) {
-            d.type("Text1", u(c.f));
-            d.press("Command1");
-        }
+    frequencyCases("Form113", "3.77", cases, [](PageDriver &d, const auto &c) {
         expectResults(d, c.expected);
         expectFixed(d);
         EXPECT_DOUBLE_EQ(Lamda, 300 / rf::val(u(c.f ? c.f : "3.77")));
-    }
+    });
 }
 
 TEST_F(Form113Test, RefusedFrequencyKeepsTheResults)
 {
-    for (const char *f : {"0", "", "x", "-1"}) {
-        SCOPED_TRACE(f);
-        rftest::resetPages();
-        PageDriver d("Form113");
-        d.type("Text1", u(f));
-        rftest::expectMessage(u(kTitle), u(kFrequencyMessage), rf::MsgResult::OK, rf::MsgIcon::Information);
-        d.press("Command1");
-        expectResults(d, kAtOpening);
-    }
+    refusedFrequencies("Form113", nullptr, {"0", "", "x", "-1"}, [](PageDriver &d) { expectResults(d, kAtOpening); });
 }
 
 // Clearing empties the seven lengths only; the fixed captions stay.
@@ -115,15 +87,12 @@ TEST_F(Form113Test, BalunHandOffPassesTheLastComputedFrequency)
     PageDriver d("Form113");
     d.type("Text1", "7.05");
     d.menu("mnuCurrentBalUnItem");
-    PageDriver balun("Form6005", false);
-    EXPECT_EQ(balun.text("Text1"), u("3.77"));
-    EXPECT_EQ(balun.text("Text2"), u("15"));
-    EXPECT_TRUE(balun.page().isShown());
+    expectBalunHandOff("3.77");
 
     d.press("Command1");
     d.press("Command2");   // the stored frequency survives the clear
     d.menu("mnuCurrentBalUnItem");
-    EXPECT_EQ(balun.text("Text1"), u("7.05"));
+    expectBalunHandOff("7.05");
 }
 
 TEST_F(Form113Test, Menus)

@@ -1,7 +1,6 @@
 // The bent-leg dipole page: worked examples, the frequency message,
 // clearing and the balun picture page.
-#include "tests/support/driver.h"
-#include "tests/support/scripted.h"
+#include "tests/pages/dipoles/dipole_page_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +8,9 @@ using rftest::PageDriver;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using namespace dipole_cases;
 
-class Form116Test : public ::testing::Test {
-protected:
-    void SetUp() override { rftest::resetPages(); }
-    void TearDown() override { rftest::resetPages(); }
-};
+using Form116Test = PageTest;
 
 struct Results {
     const char *lambda, *ab, *bg;
@@ -23,11 +18,7 @@ struct Results {
 
 void expectResults(PageDriver &d, const Results &r)
 {
-    EXPECT_EQ(d.caption("Label22"), u(r.lambda));
-    EXPECT_EQ(d.caption("Label6"), u(r.ab));
-    EXPECT_EQ(d.caption("Label7"), u(r.ab));
-    EXPECT_EQ(d.caption("Label8"), u(r.bg));
-    EXPECT_EQ(d.caption("Label9"), u(r.bg));
+    expectCaptions(d, {{"Label22", r.lambda}, {"Label6", r.ab}, {"Label7", r.ab}, {"Label8", r.bg}, {"Label9", r.bg}});
 }
 
 // The leg is 0.906 λ / 4: AB two thirds of it, BΓ one third.
@@ -38,32 +29,15 @@ TEST_F(Form116Test, WorkedExamplesAndMessages)
     const struct {
         const char *what, *f;
         Results expected;
-        bool refused;
     } cases[] = {
-        {"at opening, 3.7 MHz", nullptr, kAtOpening, false},
-        {"7.1 MHz", "7.1", {"42.25 m", "6.38 m", "3.19 m"}, false},
-        {"14.15 MHz", "14.15", {"21.20 m", "3.20 m", "1.60 m"}, false},
-        {"1.9 MHz", "1.9", {"157.89 m", "23.84 m", "11.92 m"}, false},
-        {"decimal comma", "7,1", {"42.25 m", "6.38 m", "3.19 m"}, false},
-        {"zero", "0", kAtOpening, true},
-        {"empty", "", kAtOpening, true},
-        {"text", "abc", kAtOpening, true},
-        {"negative", "-3.7", kAtOpening, true},
+        {"at opening, 3.7 MHz", nullptr, kAtOpening},
+        {"7.1 MHz", "7.1", {"42.25 m", "6.38 m", "3.19 m"}},
+        {"14.15 MHz", "14.15", {"21.20 m", "3.20 m", "1.60 m"}},
+        {"1.9 MHz", "1.9", {"157.89 m", "23.84 m", "11.92 m"}},
+        {"decimal comma", "7,1", {"42.25 m", "6.38 m", "3.19 m"}},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form116");
-        EXPECT_EQ(d.text("Text1"), u("3.7"));
-        if (c.f) {
-            d.type("Text1", u(c.f));
-            if (c.refused)
-                rftest::expectMessage(u("ΠΡΟΣΟΧΗ "), u(" Δωστε συχνοτητα f > 0 "), rf::MsgResult::OK,
-                                      rf::MsgIcon::Information);
-            d.press("Command1");
-        }
-        expectResults(d, c.expected);
-    }
+    frequencyCases("Form116", "3.7", cases, [](PageDriver &d, const auto &c) { expectResults(d, c.expected); });
+    refusedFrequencies("Form116", "3.7", {"0", "", "abc", "-3.7"}, [](PageDriver &d) { expectResults(d, kAtOpening); });
 }
 
 TEST_F(Form116Test, ClearThenActivationRecomputes)

@@ -4,13 +4,11 @@
 // input-resistance checks of the page operations, the hand-offs to the balun
 // page and to the table-based page, the menus, and the chapter 1.1 index
 // opening the three loaded-dipole pages.
-#include "app/index_page.h"
 #include "lib/module1.h"
 #include "pages/baluns_filters/Form6005.h"
 #include "pages/dipoles/Form130.h"
 #include "platform/dispatch.h"
-#include "tests/support/driver.h"
-#include "tests/support/scripted.h"
+#include "tests/pages/dipoles/loaded_dipole_cases.h"
 
 #include <array>
 #include <cmath>
@@ -21,46 +19,19 @@ using rftest::PageDriver;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using namespace loaded_dipole_cases;
 
-const char *const kTitle = "ΠΡΟΣΟΧΗ ";
-const char *const kFrequencyMessage = " Δωσε Συχνοτητα > 0 ";
-const char *const kQuarterMessage = " Δωσε Α < λ/4 ";
-const char *const kBBelowAMessage = " Δωσε Β < Α ";
-const char *const kBPositiveMessage = " Δωσε Β > 0 ";
 const char *const kBLimitMessage = " Δωσε Β < 71.32/f ";
-const char *const kWireMessage = " Δωσε διαμετρο συρματος κεραιας > 0 ";
 const char *const kFormerMessage = " Δωσε διαμετρο πηνιων >0 ";
-const char *const kCoilWireMessage = " Δωσε διαμετρο συρματος πηνιου > 0 ";
 const char *const kNegativeInputTitle = "ΠΡΟΣΟΧΗ";
 const char *const kNegativeInputMessage = "Αρνητικη αντισταση εισοδου δεν εχει νοημα ";
 const char *const kNoWindingTitle = "ΠΡΟΣΟΧΗ Δ<0";
 const char *const kNoWindingMessage = "Μη αποδεκτο αποτελεσμα , Αλλαξε την τελευταια εισαγωγη";
 
-class Form130Test : public ::testing::Test {
-protected:
-    void SetUp() override { rftest::resetPages(); }
-    void TearDown() override { rftest::resetPages(); }
-    Form130 &page() { return rf::pages().get<Form130>(); }
-};
+using Form130Test = LoadedPageTest<Form130>;
 
-// L, N, coil length, wire length, radiation resistance, input resistance,
-// VSWR, efficiency: Label29 to Label36.
-using Results = std::array<const char *, 8>;
 // f, A, B, d, D, dw: Text1 to Text6.
 using Inputs = std::array<const char *, 6>;
-
-void expectResults(PageDriver &d, const Results &r)
-{
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(d.caption(QStringLiteral("Label%1").arg(29 + i)).toStdString(), r[size_t(i)]) << "Label" << 29 + i;
-}
-
-void typeInputs(PageDriver &d, const Inputs &in)
-{
-    for (int i = 0; i < 6; ++i)
-        d.type(QStringLiteral("Text%1").arg(1 + i), u(in[size_t(i)]));
-}
 
 const Results kDefaults = {"190.3", "93.4", "9.4", "15", "3.3", "45.8", "1.1", "7.1"};
 
@@ -96,20 +67,12 @@ const ExampleCase kExamples[] = {
 
 TEST_F(Form130Test, WorkedExamples)
 {
-    for (const ExampleCase &c : kExamples) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form130");
-        if (c.inputs[0]) {
-            typeInputs(d, c.inputs);
-            d.press("Command1");
-        }
-        if (c.spaced)
-            d.choose("Option2");
+    eachCase("Form130", kExamples, [&](PageDriver &d, const ExampleCase &c) {
+        compute(d, c.inputs, c.spaced);
         expectResults(d, c.expected);
         EXPECT_NEAR(XLoad, c.XL, std::abs(c.XL) * 1e-6);
         EXPECT_TRUE(rftest::messages().shown.empty());
-    }
+    });
 }
 
 TEST_F(Form130Test, OpensWithItsDefaultsAndKeepsTheFormerDiameterAsTyped)
@@ -140,11 +103,7 @@ TEST_F(Form130Test, BackToCloseWoundRecomputes)
 
 // ---- messages: the first failing check stops and changes nothing ---------------------------
 
-struct MessageCase {
-    const char *what;
-    Inputs inputs;
-    const char *message;
-};
+using MessageCase = loaded_dipole_cases::MessageCase<6>;
 
 const MessageCase kMessages[] = {
     {"frequency 0 comes first, whatever else", {"0", "-1", "-2", "0", "0", "0"}, kFrequencyMessage},
@@ -170,21 +129,14 @@ const MessageCase kMessages[] = {
 
 TEST_F(Form130Test, MessagesStopTheComputation)
 {
-    for (const MessageCase &c : kMessages) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form130");
-        typeInputs(d, c.inputs);
-        const size_t before = rftest::messages().shown.size();
-        rftest::expectMessage(u(kTitle), u(c.message), rf::MsgResult::OK, rf::MsgIcon::Information);
-        d.press("Command1");
-        EXPECT_EQ(rftest::messages().shown.size(), before + 1);
+    eachCase("Form130", kMessages, [&](PageDriver &d, const MessageCase &c) {
+        refuse(d, c.inputs, c.message);
         expectResults(d, kDefaults);   // the previous results stay
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(d.text(QStringLiteral("Text%1").arg(1 + i)).toStdString(), c.inputs[size_t(i)]);
         // The refused frequency is still the page's last frequency.
         EXPECT_DOUBLE_EQ(page().frequency(), rf::val(u(c.inputs[0])));
-    }
+    });
 }
 
 // A dipole near full size needs a small negative reactance: the winding
@@ -195,7 +147,7 @@ TEST_F(Form130Test, NoWindingForASmallNegativeInductance)
 {
     PageDriver d("Form130");
     CoilN = 12.5;   // what the library holds from an earlier winding
-    typeInputs(d, {"1.849", "40", "20", "1.785", "5", "1"});
+    typeInputs(d, Inputs{"1.849", "40", "20", "1.785", "5", "1"});
     rftest::expectMessage(u(kNoWindingTitle), u(kNoWindingMessage), rf::MsgResult::OK, rf::MsgIcon::Information);
     d.press("Command1");
     expectResults(d, {"-5.3", "", "", "", "71", "70.3", "1.4", "100.9"});
@@ -218,10 +170,7 @@ TEST_F(Form130Test, InputResistanceMustBePositive)
         {"zero", 1.5, -1.5, "0", ""},
         {"negative", 1, -3, "-4", "-50"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form130");
+    eachCase("Form130", cases, [&](PageDriver &d, const auto &c) {
         page().Apodosis(c.rakm, c.rapwlB);
         EXPECT_DOUBLE_EQ(page().Reisodu, c.rakm + c.rapwlB);
         EXPECT_EQ(d.caption("Label34").toStdString(), c.input);
@@ -232,7 +181,7 @@ TEST_F(Form130Test, InputResistanceMustBePositive)
         page().Stasima(page().Reisodu);
         EXPECT_EQ(d.caption("Label35").toStdString(), "1.1");
         EXPECT_EQ(rftest::messages().shown.size(), before + 1);
-    }
+    });
 }
 
 TEST_F(Form130Test, PageOperationsShowWhatTheyCompute)
@@ -273,10 +222,7 @@ const BalunCase kBalun[] = {
 
 TEST_F(Form130Test, BalunHandOffPassesTheLastFrequency)
 {
-    for (const BalunCase &c : kBalun) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form130");
+    eachCase("Form130", kBalun, [&](PageDriver &d, const BalunCase &c) {
         if (c.typed) {
             d.type("Text1", u(c.typed));
             d.type("Text2", "8");
@@ -296,15 +242,12 @@ TEST_F(Form130Test, BalunHandOffPassesTheLastFrequency)
         if (refused)   // the balun page computes at once and refuses it in turn
             rftest::expectMessage(u(kTitle), u(" Δωστε συχνοτητα f  > 0 "));
         d.menu("mnuCurrentBalUnItem");
-        PageDriver balun("Form6005", false);
-        EXPECT_TRUE(balun.page().isShown());
-        EXPECT_EQ(balun.text("Text1").toStdString(), c.handed);
-        EXPECT_EQ(balun.text("Text2").toStdString(), "15");
+        expectBalunHandOff(c.handed);
         if (!refused) {
             EXPECT_DOUBLE_EQ(Freq, rf::val(u(c.handed)));   // the balun page computed with it
         }
         EXPECT_TRUE(d.page().isShown());
-    }
+    });
 }
 
 // An open balun page keeps what the hand-off does not write: its cable.
@@ -336,7 +279,7 @@ TEST_F(Form130Test, OtherPresentationOpensTheTablePage)
 TEST_F(Form130Test, ReopeningStartsAfresh)
 {
     PageDriver d("Form130");
-    typeInputs(d, {"7.05", "8", "4", "2", "4", "1.5"});
+    typeInputs(d, Inputs{"7.05", "8", "4", "2", "4", "1.5"});
     d.choose("Option2");
     d.close();
     EXPECT_FALSE(d.page().isLoaded());
@@ -397,19 +340,10 @@ TEST(Chapter11Index, OpensTheLoadedDipolePages)
          "πρεπει f1<f2",
          "103.6"},
     };
-    const rf::IndexPageData *index = rf::findIndexPage(QStringLiteral("Form1001"));
-    ASSERT_NE(index, nullptr);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.page);
         rftest::resetPages();
-        ASSERT_TRUE(rf::pages().isBuilt(u(c.page)));
-        int entry = -1;
-        for (size_t i = 0; i < index->entries.size(); ++i)
-            if (QLatin1String(index->entries[i].action.target) == u(c.page))
-                entry = int(i);
-        ASSERT_GE(entry, 0);
-        PageDriver chapter("Form1001");
-        chapter.select("List1", entry);
+        ASSERT_NO_FATAL_FAILURE(dipole_cases::chooseOnChapterIndex(c.page));
         PageDriver d(u(c.page), false);
         EXPECT_TRUE(d.page().isShown());
         // The caption may carry trailing blanks.

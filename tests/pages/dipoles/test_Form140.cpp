@@ -5,8 +5,7 @@
 #include "lib/module1.h"
 #include "pages/baluns_filters/Form6005.h"
 #include "pages/dipoles/Form140.h"
-#include "tests/support/driver.h"
-#include "tests/support/scripted.h"
+#include "tests/pages/dipoles/loaded_dipole_cases.h"
 
 #include <array>
 #include <cmath>
@@ -16,42 +15,12 @@ using rftest::PageDriver;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using namespace loaded_dipole_cases;
 
-const char *const kTitle = "ΠΡΟΣΟΧΗ ";
-const char *const kFrequencyMessage = " Δωσε Συχνοτητα > 0 ";
-const char *const kQuarterMessage = " Δωσε Α < λ/4 ";
-const char *const kBBelowAMessage = " Δωσε Β < Α ";
-const char *const kBPositiveMessage = " Δωσε Β > 0 ";
-const char *const kWireMessage = " Δωσε διαμετρο συρματος κεραιας > 0 ";
-const char *const kHeightMessage = " Δωσε Υψος κεραιας > 0 ";
-const char *const kFormerMessage = " Δωσε διαμετρο πηνιων > 0 ";
-const char *const kCoilWireMessage = " Δωσε διαμετρο συρματος πηνιου > 0 ";
+using Form140Test = LoadedPageTest<Form140>;
 
-class Form140Test : public ::testing::Test {
-protected:
-    void SetUp() override { rftest::resetPages(); }
-    void TearDown() override { rftest::resetPages(); }
-    Form140 &page() { return rf::pages().get<Form140>(); }
-};
-
-// Label29 to Label36: L, N, coil length, wire length, radiation resistance,
-// input resistance, VSWR, efficiency.
-using Results = std::array<const char *, 8>;
 // f, A, B, d, Y, D, dw: Text1 to Text7.
 using Inputs = std::array<const char *, 7>;
-
-void expectResults(PageDriver &d, const Results &r)
-{
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(d.caption(QStringLiteral("Label%1").arg(29 + i)).toStdString(), r[size_t(i)]) << "Label" << 29 + i;
-}
-
-void typeInputs(PageDriver &d, const Inputs &in)
-{
-    for (int i = 0; i < 7; ++i)
-        d.type(QStringLiteral("Text%1").arg(1 + i), u(in[size_t(i)]));
-}
 
 const Results kDefaults = {"213.3", "102.8", "10.4", "16.5", "3.3", "51", "1", "6.4"};
 
@@ -87,16 +56,8 @@ const ExampleCase kExamples[] = {
 
 TEST_F(Form140Test, WorkedExamples)
 {
-    for (const ExampleCase &c : kExamples) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form140");
-        if (c.inputs[0]) {
-            typeInputs(d, c.inputs);
-            d.press("Command1");
-        }
-        if (c.spaced)
-            d.choose("Option2");
+    eachCase("Form140", kExamples, [&](PageDriver &d, const ExampleCase &c) {
+        compute(d, c.inputs, c.spaced);
         expectResults(d, c.expected);
         EXPECT_NEAR(ZoB, c.sections.ZoB, 1e-3);
         EXPECT_NEAR(ZoA, c.sections.ZoA, 1e-3);
@@ -104,7 +65,7 @@ TEST_F(Form140Test, WorkedExamples)
         EXPECT_NEAR(XOpen, c.sections.XOpen, 1e-3);
         EXPECT_NEAR(XLoad, c.sections.XOpen - c.sections.XShort, 2e-3);
         EXPECT_TRUE(rftest::messages().shown.empty());
-    }
+    });
 }
 
 TEST_F(Form140Test, OpensWithItsDefaults)
@@ -134,11 +95,7 @@ TEST_F(Form140Test, VeryHighDipoleApproachesTheFreeWire)
 
 // ---- messages: the first failing check stops and changes nothing ---------------------------
 
-struct MessageCase {
-    const char *what;
-    Inputs inputs;
-    const char *message;
-};
+using MessageCase = loaded_dipole_cases::MessageCase<7>;
 
 const MessageCase kMessages[] = {
     {"frequency 0 comes first", {"0", "-1", "-2", "0", "0", "0", "0"}, kFrequencyMessage},
@@ -152,24 +109,17 @@ const MessageCase kMessages[] = {
     {"antenna wire before height", {"1.849", "10", "5", "0", "0", "5", "1"}, kWireMessage},
     {"height 0, before the former", {"1.849", "10", "5", "1.785", "0", "0", "1"}, kHeightMessage},
     {"height negative", {"1.849", "10", "5", "1.785", "-6", "5", "1"}, kHeightMessage},
-    {"former 0", {"1.849", "10", "5", "1.785", "6", "0", "0"}, kFormerMessage},
+    {"former 0", {"1.849", "10", "5", "1.785", "6", "0", "0"}, kGroundFormerMessage},
     {"coil wire 0", {"1.849", "10", "5", "1.785", "6", "5", "0"}, kCoilWireMessage},
 };
 
 TEST_F(Form140Test, MessagesStopTheComputation)
 {
-    for (const MessageCase &c : kMessages) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form140");
-        typeInputs(d, c.inputs);
-        const size_t before = rftest::messages().shown.size();
-        rftest::expectMessage(u(kTitle), u(c.message), rf::MsgResult::OK, rf::MsgIcon::Information);
-        d.press("Command1");
-        EXPECT_EQ(rftest::messages().shown.size(), before + 1);
+    eachCase("Form140", kMessages, [&](PageDriver &d, const MessageCase &c) {
+        refuse(d, c.inputs, c.message);
         expectResults(d, kDefaults);
         EXPECT_DOUBLE_EQ(page().frequency(), rf::val(u(c.inputs[0])));
-    }
+    });
 }
 
 // ---- the balun hand-off ------------------------------------------------------------------------
@@ -186,23 +136,14 @@ TEST_F(Form140Test, BalunHandOffPassesTheLastFrequency)
         {"computed at 3.6 MHz", "3.6", true, "3.6"},
         {"typed but not computed", "3.6", false, "1.849"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form140");
-        if (c.typed)
-            d.type("Text1", u(c.typed));
-        if (c.press)
-            d.press("Command1");
+    eachCase("Form140", cases, [&](PageDriver &d, const auto &c) {
+        typeAndPress(d, c.typed, c.press);
         PageDriver("Form130");   // computes 1.849 MHz into the shared Freq
         Freq = 99;
         d.menu("mnuCurrentBalUnItem");
-        PageDriver balun("Form6005", false);
-        EXPECT_TRUE(balun.page().isShown());
-        EXPECT_EQ(balun.text("Text1").toStdString(), c.handed);
-        EXPECT_EQ(balun.text("Text2").toStdString(), "15");
+        expectBalunHandOff(c.handed);
         EXPECT_DOUBLE_EQ(Freq, rf::val(u(c.handed)));
-    }
+    });
 }
 
 } // namespace

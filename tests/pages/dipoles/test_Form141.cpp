@@ -5,8 +5,7 @@
 #include "lib/module1.h"
 #include "pages/baluns_filters/Form6005.h"
 #include "pages/dipoles/Form141.h"
-#include "tests/support/driver.h"
-#include "tests/support/scripted.h"
+#include "tests/pages/dipoles/loaded_dipole_cases.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -15,42 +14,17 @@ using rftest::PageDriver;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using namespace loaded_dipole_cases;
 
-const char *const kTitle = "ΠΡΟΣΟΧΗ ";
 const char *const kF1Message = " Δωσε Συχνοτητα f1 > 0 ";
 const char *const kF2Message = "Δωσε Συχνοτητα f2>f1 ";
 const char *const kRangeMessage = " Δωσε 71.25 / f2 < Α < 71.25 / f1 ";
-const char *const kWireMessage = " Δωσε διαμετρο συρματος κεραιας > 0 ";
-const char *const kHeightMessage = " Δωσε Υψος κεραιας > 0 ";
-const char *const kFormerMessage = " Δωσε διαμετρο πηνιων > 0 ";
-const char *const kCoilWireMessage = " Δωσε διαμετρο συρματος πηνιου > 0 ";
 
-class Form141Test : public ::testing::Test {
-protected:
-    void SetUp() override { rftest::resetPages(); }
-    void TearDown() override { rftest::resetPages(); }
-    Form141 &page() { return rf::pages().get<Form141>(); }
-};
+using Form141Test = LoadedPageTest<Form141>;
 
-// Label29 to Label36: L, N, coil length, wire length, radiation resistance,
-// input resistance, VSWR, efficiency.
-using Results = std::array<const char *, 8>;
 // In the page's order: f1 (Text1), f2 (Text3), A (Text2), d, Y, D, dw (Text4 to Text7).
 using Inputs = std::array<const char *, 7>;
 const char *const kBoxes[7] = {"Text1", "Text3", "Text2", "Text4", "Text5", "Text6", "Text7"};
-
-void expectResults(PageDriver &d, const Results &r)
-{
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(d.caption(QStringLiteral("Label%1").arg(29 + i)).toStdString(), r[size_t(i)]) << "Label" << 29 + i;
-}
-
-void typeInputs(PageDriver &d, const Inputs &in)
-{
-    for (int i = 0; i < 7; ++i)
-        d.type(u(kBoxes[i]), u(in[size_t(i)]));
-}
 
 const Results kDefaults = {"103.6", "57.4", "5.8", "9.2", "38.9", "62.7", "1.3", "61.9"};
 
@@ -82,16 +56,8 @@ const ExampleCase kExamples[] = {
 
 TEST_F(Form141Test, WorkedExamples)
 {
-    for (const ExampleCase &c : kExamples) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form141");
-        if (c.inputs[0]) {
-            typeInputs(d, c.inputs);
-            d.press("Command1");
-        }
-        if (c.spaced)
-            d.choose("Option2");
+    eachCase("Form141", kExamples, [&](PageDriver &d, const ExampleCase &c) {
+        compute(d, c.inputs, c.spaced, kBoxes);
         EXPECT_EQ(d.caption("Label3").toStdString(), c.B);
         EXPECT_EQ(d.caption("Label4").toStdString(), c.B);
         expectResults(d, c.expected);
@@ -100,7 +66,7 @@ TEST_F(Form141Test, WorkedExamples)
         EXPECT_NEAR(XShort, c.XShort, 1e-3);
         EXPECT_NEAR(XOpen, c.XOpen, 1e-3);
         EXPECT_TRUE(rftest::messages().shown.empty());
-    }
+    });
 }
 
 TEST_F(Form141Test, OpensWithItsDefaults)
@@ -118,11 +84,7 @@ TEST_F(Form141Test, OpensWithItsDefaults)
 
 // ---- messages: the first failing check stops and changes nothing ---------------------------
 
-struct MessageCase {
-    const char *what;
-    Inputs inputs;
-    const char *message;
-};
+using MessageCase = loaded_dipole_cases::MessageCase<7>;
 
 const MessageCase kMessages[] = {
     {"f1 0 comes first", {"0", "0", "0", "0", "0", "0", "0"}, kF1Message},
@@ -131,25 +93,18 @@ const MessageCase kMessages[] = {
     {"f2 below f1", {"7.05", "3.78", "12", "1.785", "6", "5", "1"}, kF2Message},
     {"antenna wire", {"3.78", "7.05", "12", "0", "0", "0", "0"}, kWireMessage},
     {"height before the former", {"3.78", "7.05", "12", "1.785", "0", "0", "1"}, kHeightMessage},
-    {"former", {"3.78", "7.05", "12", "1.785", "6", "-5", "0"}, kFormerMessage},
+    {"former", {"3.78", "7.05", "12", "1.785", "6", "-5", "0"}, kGroundFormerMessage},
     {"coil wire", {"3.78", "7.05", "12", "1.785", "6", "5", ""}, kCoilWireMessage},
 };
 
 TEST_F(Form141Test, MessagesStopTheComputation)
 {
-    for (const MessageCase &c : kMessages) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form141");
-        typeInputs(d, c.inputs);
-        const size_t before = rftest::messages().shown.size();
-        rftest::expectMessage(u(kTitle), u(c.message), rf::MsgResult::OK, rf::MsgIcon::Information);
-        d.press("Command1");
-        EXPECT_EQ(rftest::messages().shown.size(), before + 1);
+    eachCase("Form141", kMessages, [&](PageDriver &d, const MessageCase &c) {
+        refuse(d, c.inputs, c.message, kBoxes);
         EXPECT_EQ(d.caption("Label3").toStdString(), "10.11 m");
         expectResults(d, kDefaults);
         EXPECT_DOUBLE_EQ(page().frequency(), rf::val(u(c.inputs[0])));
-    }
+    });
 }
 
 // A outside 71.25/f2 < A < 71.25/f1: the same text twice, the upper limit in
@@ -166,10 +121,7 @@ TEST_F(Form141Test, LengthOutOfRangeIsToldTwice)
         {"A exactly 71.25/f2: the coils at the ends", "3.78", "7.125", "10", "18.85 m >A", "10.00 m <A"},
         {"A negative", "1.85", "3.65", "-30", "38.51 m >A", "19.52 m <A"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form141");
+    eachCase("Form141", cases, [&](PageDriver &d, const auto &c) {
         d.type("Text1", u(c.f1));
         d.type("Text3", u(c.f2));
         d.type("Text2", u(c.A));
@@ -180,7 +132,7 @@ TEST_F(Form141Test, LengthOutOfRangeIsToldTwice)
         EXPECT_EQ(rftest::messages().shown.size(), before + 2);
         EXPECT_EQ(d.caption("Label3").toStdString(), "10.11 m");
         expectResults(d, kDefaults);
-    }
+    });
 }
 
 TEST_F(Form141Test, ClearEmptiesTheResultsOnly)
@@ -214,24 +166,15 @@ TEST_F(Form141Test, BalunHandOffPassesTheLastF1)
         {"typed but not computed", "3.6", false, false, "3.78"},
         {"after clearing", "3.6", true, true, "3.6"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form141");
-        if (c.typed)
-            d.type("Text1", u(c.typed));
-        if (c.press)
-            d.press("Command1");
+    eachCase("Form141", cases, [&](PageDriver &d, const auto &c) {
+        typeAndPress(d, c.typed, c.press);
         if (c.clear)
             d.press("Command2");
         Freq = 99;
         d.menu("mnuCurrentBalUnItem");
-        PageDriver balun("Form6005", false);
-        EXPECT_TRUE(balun.page().isShown());
-        EXPECT_EQ(balun.text("Text1").toStdString(), c.handed);
-        EXPECT_EQ(balun.text("Text2").toStdString(), "15");
+        expectBalunHandOff(c.handed);
         EXPECT_DOUBLE_EQ(Freq, rf::val(u(c.handed)));
-    }
+    });
 }
 
 } // namespace

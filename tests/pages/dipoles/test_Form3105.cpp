@@ -1,8 +1,7 @@
 // The zig-zag and meander short-dipole page: worked examples, the frequency
 // message, clearing (fixed texts too), focus, and the balun hand-off.
 #include "lib/module1.h"
-#include "tests/support/driver.h"
-#include "tests/support/scripted.h"
+#include "tests/pages/dipoles/dipole_page_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +11,10 @@ using rftest::PageDriver;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using namespace dipole_cases;
 
-const char *const kTitle = "ΠΡΟΣΟΧΗ ";
-const char *const kFrequencyMessage = " Δωστε συχνοτητα f > 0 ";
 
-class Form3105Test : public ::testing::Test {
-protected:
-    void SetUp() override { rftest::resetPages(); }
-    void TearDown() override { rftest::resetPages(); }
-};
+using Form3105Test = PageTest;
 
 // Label names and their values: s, s, 0.38 λ, 0.19 λ, 0.19 λ, h, s/2,
 // 0.29 λ, then N, N, N/2, 0.35 λ, q, q, 2q and λ.
@@ -69,19 +62,11 @@ TEST_F(Form3105Test, WorkedExamples)
         // The program reads a decimal comma as a point everywhere.
         {"decimal comma", "7,1", k71, 300 / 7.1},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        rftest::resetPages();
-        PageDriver d("Form3105");
-        EXPECT_EQ(d.text("Text1"), u("3.75"));
-        if (c.f) {
-            d.type("Text1", u(c.f));
-            d.press("Command1");
-        }
+    frequencyCases("Form3105", "3.75", cases, [](PageDriver &d, const auto &c) {
         expectResults(d, c.expected);
         expectFixed(d, true);
         EXPECT_DOUBLE_EQ(Lamda, c.lambda);
-    }
+    });
 }
 
 // Before the first computation each result label shows its own name.
@@ -97,17 +82,11 @@ TEST_F(Form3105Test, DesignTextsBeforeTheFirstComputation)
 
 TEST_F(Form3105Test, RefusedFrequencyKeepsTheResults)
 {
-    for (const char *f : {"0", "", "abc", "-3.75"}) {
-        SCOPED_TRACE(f);
-        rftest::resetPages();
-        PageDriver d("Form3105");
-        d.type("Text1", u(f));
-        rftest::expectMessage(u(kTitle), u(kFrequencyMessage), rf::MsgResult::OK, rf::MsgIcon::Information);
-        d.press("Command1");
+    refusedFrequencies("Form3105", nullptr, {"0", "", "abc", "-3.75"}, [](PageDriver &d) {
         expectResults(d, kAtOpening);
         expectFixed(d, true);
         EXPECT_EQ(d.form().focusWidget(), dynamic_cast<rf::TextBox &>(d.control("Text1")).lineEdit());
-    }
+    });
 }
 
 // Clearing empties all twenty labels, the fixed texts too, until the next
@@ -148,10 +127,7 @@ TEST_F(Form3105Test, BalunHandOff)
         if (c.press)
             d.press("Command1");
         d.menu("mnuCurrentBalUnItem");
-        PageDriver balun("Form6005", false);
-        EXPECT_TRUE(balun.page().isShown());
-        EXPECT_EQ(balun.text("Text1"), u(c.handed));
-        EXPECT_EQ(balun.text("Text2"), u("15"));
+        expectBalunHandOff(c.handed);
         EXPECT_TRUE(d.page().isShown());
     }
 }
