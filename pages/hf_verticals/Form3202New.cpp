@@ -6,6 +6,7 @@
 #include "pages/hf_verticals/coil_link.h"
 #include "pages/hf_verticals/loaded_vertical_calc.h"
 #include "pages/hf_verticals/loaded_whip_page.h"
+#include "pages/hf_verticals/vertical_messages.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -14,6 +15,8 @@ RF_REGISTER_PAGE(Form3202New);
 
 namespace lv = loaded_vertical;
 namespace lw = loaded_whip;
+namespace vm = vertical_messages;
+namespace ff = framed_fields;
 
 // ---- the page's formulas -------------------------------------------------------------------
 
@@ -36,90 +39,57 @@ constexpr double kMiddleCoilTop = 2520;
 
 void Form3202New::build(rf::Form &form)
 {
-    form.setCaption(
-        QStringLiteral("1.2.4    Κατακορυφη κοντη κεραια  με πηνιo φορτισεως καπου στην μεση (Κεραια οχηματων)"));
-    form.setClientSize(kClientWidth, kClientHeight);
-    form.setBackColor(QColor(0xE8, 0xF4, 0xFF));
-
+    lw::setUpWindow(
+        form, QStringLiteral("1.2.4    Κατακορυφη κοντη κεραια  με πηνιo φορτισεως καπου στην μεση (Κεραια οχηματων)"));
     addFileMenu(QStringLiteral("Αρχειο"), QStringLiteral("mnuFileItem"));
-    rf::MenuItem *coils = form.menu(QStringLiteral("mnuPiniaItem"), QStringLiteral("Υπολογισμος πηνιων"));
-    coils->add(QStringLiteral("mnuNItem"), QStringLiteral("Σπειρες πηνιου φορτισεως"))->Click = [this] {
-        Image1_Click();
-    };
-    coils->add(QStringLiteral("mnuTipota2Item"), QStringLiteral("-"));
-    coils->add(QStringLiteral("mnuNmItem"), QStringLiteral("Σπειρες πηνιου προσαρμογης"))->Click = [this] {
-        mnuNmItem_Click();
-    };
+    lw::coilMenu(form, {QStringLiteral("mnuNItem"), QStringLiteral("Σπειρες πηνιου φορτισεως"), [this] { Image1_Click(); }},
+                 {QStringLiteral("mnuNmItem"), QStringLiteral("Σπειρες πηνιου προσαρμογης"), [this] { mnuNmItem_Click(); }});
 
     Ui &u = ui_;
     rf::LineDrawing draw(form);
 
     // ---- inputs, in their tab order -------------------------------------------------------
-    u.Text1 = lw::inputBox(form, "Frame1", QStringLiteral("Συχνοτητα f(MHZ) ="), "Text1", kInputsLeft, 120, kInputsWidth);
-    u.Text2 = lw::inputBox(form, "Frame3", QStringLiteral("Διαμετρος d1(mm) ="), "Text2", kInputsLeft, 840, kInputsWidth);
-    u.Text3 = lw::inputBox(form, "Frame4", QStringLiteral("Υψος κατω τμημστος h1(m) ="), "Text3", kRightOfWhip, 4080,
+    u.Text1 = ff::inputBox(form, "Frame1", QStringLiteral("Συχνοτητα f(MHZ) ="), "Text1", kInputsLeft, 120, kInputsWidth);
+    u.Text2 = ff::inputBox(form, "Frame3", QStringLiteral("Διαμετρος d1(mm) ="), "Text2", kInputsLeft, 840, kInputsWidth);
+    u.Text3 = ff::inputBox(form, "Frame4", QStringLiteral("Υψος κατω τμημστος h1(m) ="), "Text3", kRightOfWhip, 4080,
                            kRightOfWhipWidth);
-    u.Text5 = lw::inputBox(form, "Frame5", QStringLiteral("Υψος ανω τμηματος h2(m) ="), "Text5", kRightOfWhip, 1080,
+    u.Text5 = ff::inputBox(form, "Frame5", QStringLiteral("Υψος ανω τμηματος h2(m) ="), "Text5", kRightOfWhip, 1080,
                            kRightOfWhipWidth);
-    u.Text4 = lw::inputBox(form, "Frame6", QStringLiteral("Διαμετρος d2(mm) ="), "Text4", kInputsLeft, 1560, kInputsWidth);
-    u.Text6 = lw::inputBox(form, "Frame7", QStringLiteral("Καλωδιο Ζο(Ω) ="), "Text6", kInputsLeft, 2280, kInputsWidth);
-    lw::QChoice q = lw::qChoice(form, "Frame8", kInputsLeft, 3000, kInputsWidth);
-    u.Text7 = q.Text7;
-    u.Option4 = q.Option4;
-    u.Option5 = q.Option5;
-    u.Option6 = q.Option6;
-    u.Text8 = lw::inputBox(form, "Frame9", QStringLiteral("Αντισταση γης Rg(Ω) ="), "Text8", kInputsLeft, 4380,
+    u.Text4 = ff::inputBox(form, "Frame6", QStringLiteral("Διαμετρος d2(mm) ="), "Text4", kInputsLeft, 1560, kInputsWidth);
+    u.Text6 = ff::inputBox(form, "Frame7", QStringLiteral("Καλωδιο Ζο(Ω) ="), "Text6", kInputsLeft, 2280, kInputsWidth);
+    const lw::QChoice q = lw::qChoice(form, "Frame8", kInputsLeft, 3000, kInputsWidth);
+    lw::takeQChoice(u, q);
+    u.Text8 = ff::inputBox(form, "Frame9", QStringLiteral("Αντισταση γης Rg(Ω) ="), "Text8", kInputsLeft, 4380,
                            kInputsWidth);
-    lw::MatchingChoice m = lw::matchingChoice(form, "Frame10", kInputsLeft, 5100, kInputsWidth);
-    u.Option1 = m.Option1;
-    u.Option2 = m.Option2;
-    u.Option3 = m.Option3;
-    u.Command1 = form.button("Command1", kInputsLeft, 6420, 1740, 480, QStringLiteral("Υπολογισμος"));
-    u.Command2 = form.button("Command2", kInputsLeft + 1860, 6420, 1740, 480, QStringLiteral("Καθαρισμος"));
+    const lw::MatchingChoice m = lw::matchingChoice(form, "Frame10", kInputsLeft, 5100, kInputsWidth);
+    lw::takeMatchingChoice(u, m);
+    lw::resultButtons(form, u, 6420);
     QWidget *order[] = {u.Text1, u.Text2, u.Text3, u.Text5, u.Text4, u.Text6, u.Text7, u.Text8, u.Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     // ---- the whip ---------------------------------------------------------------------------
-    const lw::Whip whip = lw::whip(form, draw, name(), kWhipX, kTipY, kMiddleCoilTop, kBaseY);
-    u.Image1 = whip.Image1;
-    u.Frame2 = whip.box.Frame2;
-    u.Image2 = whip.box.Image2;
-    u.Image3 = whip.box.Image3;
-
-    // Arrows from h2, h1 and the loading coil's frame to their parts.
+    lw::whipWithResults(form, draw, name(), u, kMiddleCoilTop, QStringLiteral("Frame13"));
+    // Arrows from h2 and h1 to their parts.
     draw.arrow(kRightOfWhip, 1410, kWhipX + 90, 1410);
     draw.arrow(kRightOfWhip, 4410, kWhipX + 90, 4410);
-    draw.arrow(kBesideLeft + kBesideWidth, kMiddleCoilTop + 420, kWhipX - lw::kCoilWidth / 2 - 30, kMiddleCoilTop + 420);
 
     // ---- results --------------------------------------------------------------------------
-    u.Label1 = lw::resultBox(form, "Frame13", QStringLiteral("Αυτεπαγωγη πηνιου φορτισης L ="), "Label1", kBesideLeft,
-                             kMiddleCoilTop + 90, kBesideWidth)
-                   .label;
-    lw::Result coil = lw::resultBox(form, "Frame15", QStringLiteral("Πηνιο προσαρμογης Lπ ="), "Label3", kMatchingLeft,
-                                    kMatchingTop, kMatchingWidth);
-    lw::Result capacitor = lw::resultBox(form, "Frame14", QStringLiteral("Πυκνωτης προσαρμογης C ="), "Label7",
-                                         kMatchingLeft, kMatchingTop, kMatchingWidth);
-    u.Frame15 = coil.frame;
-    u.Label3 = coil.label;
-    u.Frame14 = capacitor.frame;
-    u.Label7 = capacitor.label;
-
-    u.Label5 = lw::resultBox(form, "Frame11", QStringLiteral("Μηκος κυματος λ(m) ="), "Label5", kResultsLeft, 120,
+    u.Label5 = ff::resultBox(form, "Frame11", QStringLiteral("Μηκος κυματος λ(m) ="), "Label5", kResultsLeft, 120,
                              kResultsWidth)
                    .label;
     rf::Frame *place = form.frame("Frame12", kResultsLeft, 840, kResultsWidth, 1020);
     u.Label9 = form.label("Label9", 120, 285, 1440, 285, QStringLiteral("λ/100 ="), place);
-    u.Label4 = lw::resultLabel(form, "Label4", 1680, 255, 2040, place);
+    u.Label4 = ff::resultLabel(form, "Label4", 1680, 255, 2040, place);
     u.Label10 = form.label("Label10", 120, 645, 1440, 285, QStringLiteral("Θεση πηνιου"), place);
-    u.Label6 = lw::resultLabel(form, "Label6", 1680, 615, 2040, place);
-    u.Label8 = lw::resultBox(form, "Frame16", QStringLiteral("Αντισταση ακτινοβολιας R(Ω) ="), "Label8", kResultsLeft,
+    u.Label6 = ff::resultLabel(form, "Label6", 1680, 615, 2040, place);
+    u.Label8 = ff::resultBox(form, "Frame16", QStringLiteral("Αντισταση ακτινοβολιας R(Ω) ="), "Label8", kResultsLeft,
                              1980, kResultsWidth)
                    .label;
-    u.Label2 = lw::resultBox(form, "Frame17", QStringLiteral("Αποδοση η% κοντης κεραιας ="), "Label2", kResultsLeft,
+    u.Label2 = ff::resultBox(form, "Frame17", QStringLiteral("Αποδοση η% κοντης κεραιας ="), "Label2", kResultsLeft,
                              2700, kResultsWidth)
                    .label;
-    u.Label11 = lw::resultBox(form, "Frame18", QStringLiteral("Αποδοση η% μονοπολου υψους λ/4="), "Label11",
+    u.Label11 = ff::resultBox(form, "Frame18", QStringLiteral("Αποδοση η% μονοπολου υψους λ/4="), "Label11",
                               kResultsLeft, 3420, kResultsWidth)
                     .label;
 
@@ -178,7 +148,7 @@ void Form3202New::Command1_Click()
     Q = rf::val(u.Text7->text());
     Rg = rf::val(u.Text8->text());
 
-    if (!rf::inputOk(Freq > 0, lw::frequencyMessage()))
+    if (!rf::inputOk(Freq > 0, vm::frequency()))
         return;
     const double f = Freq;
     Lamda = lv::ratio(300, f);
@@ -187,13 +157,13 @@ void Form3202New::Command1_Click()
     // The upper section must stay longer than λ/100 and the whole whip
     // shorter than 0.95·λ/4 (71.25/f), where the line model of the sections
     // still holds.
-    if (!rf::inputOk(d1 > 0, QStringLiteral(" Δωστε διαμετρο κατω τμηματος μαστιγιου  d1 > 0 ")) ||
-        !rf::inputOk(H1 > 0, QStringLiteral(" Δωστε υψος κατω τμηματος μαστιγιου  H1 > 0 ")) ||
-        !rf::inputOk(d2 > 0, QStringLiteral(" Δωστε διαμετρο ανω τμηματος μαστιγιου  d2 > 0 ")) ||
+    if (!rf::inputOk(d1 > 0, vm::lowerDiameter()) ||
+        !rf::inputOk(H1 > 0, vm::lowerHeight()) ||
+        !rf::inputOk(d2 > 0, vm::upperDiameter()) ||
         !rf::inputOk(Lamda / 100 < H2, QStringLiteral(" Δωστε υψος ανω τμηματος μαστιγιου  h2 > λ/100 "),
                      rf::fmt(3 / f, QStringLiteral("####0.00 μετρα < h2"))) ||
-        !rf::inputOk(Zo > 0, lw::cableMessage()) || !rf::inputOk(Q > 0, lw::qMessage()) ||
-        !rf::inputOk(Rg >= 0, lw::groundMessage()))
+        !rf::inputOk(Zo > 0, vm::cable()) || !rf::inputOk(Q > 0, lw::qMessage()) ||
+        !rf::inputOk(Rg >= 0, vm::groundLoss()))
         return;
     const double H = H1 + H2;
     if (!rf::inputOk(71.25 / f > H,
@@ -312,19 +282,19 @@ void Form3202New::Option3_Click()
 void Form3202New::Option4_Click()
 {
     Q = 150;
-    lw::presetQ(ui_.Text7, QStringLiteral("150"), ui_.Command1);
+    ff::preset(ui_.Text7, QStringLiteral("150"), ui_.Command1);
 }
 
 void Form3202New::Option5_Click()
 {
     Q = 300;
-    lw::presetQ(ui_.Text7, QStringLiteral("300"), ui_.Command1);
+    ff::preset(ui_.Text7, QStringLiteral("300"), ui_.Command1);
 }
 
 void Form3202New::Option6_Click()
 {
     Q = 0;
-    lw::otherQ(ui_.Text7);
+    ff::emptyForTyping(ui_.Text7);
 }
 
 // ---- coil hand-offs ------------------------------------------------------------------------

@@ -14,29 +14,21 @@
 // 1 mm wire, close wound.
 
 #include "app/page.h"
+#include "pages/hf_verticals/loaded_whip_page.h"
 
 class Form3202New final : public rf::Page {
 public:
     Form3202New() : Page(QStringLiteral("Form3202New")) {}
 
-    struct Ui {
-        rf::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;
-        rf::OptionButton *Option1, *Option2, *Option3;   // matching: coil, capacitor, tuner
-        rf::OptionButton *Option4, *Option5, *Option6;   // Q: 150, 300, other
+    struct Ui : loaded_whip::CommonUi {
+        rf::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text8;
         rf::Label *Label5;    // λ
         rf::Label *Label4;    // λ/100 in cm
         rf::Label *Label6;    // coil position
-        rf::Label *Label1;    // loading coil L
-        rf::Label *Label3;    // matching coil Lπ (Frame15)
-        rf::Label *Label7;    // matching capacitor C (Frame14)
         rf::Label *Label8;    // radiation resistance
         rf::Label *Label2;    // efficiency of the whip
         rf::Label *Label11;   // efficiency of a λ/4 monopole
         rf::Label *Label9, *Label10;
-        rf::Frame *Frame2;                  // the base box
-        rf::Frame *Frame14, *Frame15;       // capacitor and matching-coil results
-        rf::Image *Image1, *Image2, *Image3;   // loading coil, capacitor, matching coil
-        rf::CommandButton *Command1, *Command2;
     };
     Ui &ui()
     {

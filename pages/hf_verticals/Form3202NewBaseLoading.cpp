@@ -6,6 +6,7 @@
 #include "pages/hf_verticals/coil_link.h"
 #include "pages/hf_verticals/loaded_vertical_calc.h"
 #include "pages/hf_verticals/loaded_whip_page.h"
+#include "pages/hf_verticals/vertical_messages.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -14,6 +15,8 @@ RF_REGISTER_PAGE(Form3202NewBaseLoading);
 
 namespace lv = loaded_vertical;
 namespace lw = loaded_whip;
+namespace vm = vertical_messages;
+namespace ff = framed_fields;
 
 // ---- the page's formulas -------------------------------------------------------------------
 
@@ -32,95 +35,62 @@ constexpr double kBaseCoilTop = kBaseY - 360 - lw::kCoilHeight;
 
 void Form3202NewBaseLoading::build(rf::Form &form)
 {
-    form.setCaption(
-        QStringLiteral("1.2.5   Κατακορυφη κοντη κεραια  με πηνιo φορτισεως στην βαση της κεραιας (Κεραια οχηματων)"));
-    form.setClientSize(kClientWidth, kClientHeight);
-    form.setBackColor(QColor(0xE8, 0xF4, 0xFF));
-
+    lw::setUpWindow(
+        form, QStringLiteral("1.2.5   Κατακορυφη κοντη κεραια  με πηνιo φορτισεως στην βαση της κεραιας (Κεραια οχηματων)"));
     addFileMenu(QStringLiteral("Αρχειο"), QStringLiteral("mnuFileItem"));
-    rf::MenuItem *coils = form.menu(QStringLiteral("mnuPiniaItem"), QStringLiteral("Υπολογισμος πηνιων"));
-    coils->add(QStringLiteral("mnuPinioFortisewsItem"), QStringLiteral("Πηνιο Φορτισεως L"))->Click = [this] {
-        Image1_Click();
-    };
-    coils->add(QStringLiteral("mnuTipota2Item"), QStringLiteral("-"));
-    coils->add(QStringLiteral("mnuPinioProsarmogisItem"), QStringLiteral("Πηνιο προσαρμογης Lπ"))->Click = [this] {
-        mnuPinioProsarmogisItem_Click();
-    };
+    lw::coilMenu(form, {QStringLiteral("mnuPinioFortisewsItem"), QStringLiteral("Πηνιο Φορτισεως L"), [this] { Image1_Click(); }},
+                 {QStringLiteral("mnuPinioProsarmogisItem"), QStringLiteral("Πηνιο προσαρμογης Lπ"),
+                  [this] { mnuPinioProsarmogisItem_Click(); }});
 
     Ui &u = ui_;
     rf::LineDrawing draw(form);
 
     // ---- inputs, in their tab order -------------------------------------------------------
-    u.Text1 = lw::inputBox(form, "Frame1", QStringLiteral("Συχνοτητα f(MHZ) ="), "Text1", kInputsLeft, 120, kInputsWidth);
-    u.Text3 = lw::inputBox(form, "Frame3", QStringLiteral("Υψος μαστιγιου h(m) ="), "Text3", kRightOfWhip, 1800,
+    u.Text1 = ff::inputBox(form, "Frame1", QStringLiteral("Συχνοτητα f(MHZ) ="), "Text1", kInputsLeft, 120, kInputsWidth);
+    u.Text3 = ff::inputBox(form, "Frame3", QStringLiteral("Υψος μαστιγιου h(m) ="), "Text3", kRightOfWhip, 1800,
                            kRightOfWhipWidth);
-    u.Text2 = lw::inputBox(form, "Frame4", QStringLiteral("Διαμετρος d(mm) ="), "Text2", kRightOfWhip, 3240,
+    u.Text2 = ff::inputBox(form, "Frame4", QStringLiteral("Διαμετρος d(mm) ="), "Text2", kRightOfWhip, 3240,
                            kRightOfWhipWidth);
-    u.Text6 = lw::inputBox(form, "Frame5", QStringLiteral("Καλωδιο Ζο(Ω) ="), "Text6", kInputsLeft, 120 + kRow,
+    u.Text6 = ff::inputBox(form, "Frame5", QStringLiteral("Καλωδιο Ζο(Ω) ="), "Text6", kInputsLeft, 120 + kRow,
                            kInputsWidth);
-    lw::QChoice q = lw::qChoice(form, "Frame6", kInputsLeft, 120 + 2 * kRow, kInputsWidth);
-    u.Text7 = q.Text7;
-    u.Option4 = q.Option4;
-    u.Option5 = q.Option5;
-    u.Option6 = q.Option6;
+    const lw::QChoice q = lw::qChoice(form, "Frame6", kInputsLeft, 120 + 2 * kRow, kInputsWidth);
+    lw::takeQChoice(u, q);
     const double rgTop = 120 + 2 * kRow + lw::kQChoiceHeight + 120;
-    u.Text8 = lw::inputBox(form, "Frame7", QStringLiteral("Αντισταση γης Rg(Ω) ="), "Text8", kInputsLeft, rgTop,
+    u.Text8 = ff::inputBox(form, "Frame7", QStringLiteral("Αντισταση γης Rg(Ω) ="), "Text8", kInputsLeft, rgTop,
                            kInputsWidth);
-    lw::MatchingChoice m = lw::matchingChoice(form, "Frame8", kInputsLeft, rgTop + kRow, kInputsWidth);
-    u.Option1 = m.Option1;
-    u.Option2 = m.Option2;
-    u.Option3 = m.Option3;
-    const double buttonsTop = rgTop + kRow + lw::kMatchingChoiceHeight + 180;
-    u.Command1 = form.button("Command1", kInputsLeft, buttonsTop, 1740, 480, QStringLiteral("Υπολογισμος"));
-    u.Command2 = form.button("Command2", kInputsLeft + 1860, buttonsTop, 1740, 480, QStringLiteral("Καθαρισμος"));
+    const lw::MatchingChoice m = lw::matchingChoice(form, "Frame8", kInputsLeft, rgTop + kRow, kInputsWidth);
+    lw::takeMatchingChoice(u, m);
+    lw::resultButtons(form, u, rgTop + kRow + lw::kMatchingChoiceHeight + 180);
     QWidget *order[] = {u.Text1, u.Text3, u.Text2, u.Text6, u.Text7, u.Text8, u.Command1};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     // ---- the whip with its base coil --------------------------------------------------------
-    const lw::Whip whip = lw::whip(form, draw, name(), kWhipX, kTipY, kBaseCoilTop, kBaseY);
-    u.Image1 = whip.Image1;
-    u.Frame2 = whip.box.Frame2;
-    u.Image2 = whip.box.Image2;
-    u.Image3 = whip.box.Image3;
-
-    // Arrows from h and d to the whip, from the loading coil's frame to it.
+    lw::whipWithResults(form, draw, name(), u, kBaseCoilTop, QStringLiteral("Frame9"));
+    // Arrows from h and d to the whip.
     draw.arrow(kRightOfWhip, 2130, kWhipX + 90, 2130);
     draw.arrow(kRightOfWhip, 3570, kWhipX + 90, 3570);
-    draw.arrow(kBesideLeft + kBesideWidth, kBaseCoilTop + 420, kWhipX - lw::kCoilWidth / 2 - 30, kBaseCoilTop + 420);
 
     // ---- results --------------------------------------------------------------------------
-    u.Label1 = lw::resultBox(form, "Frame9", QStringLiteral("Αυτεπαγωγη πηνιου φορτισης L ="), "Label1", kBesideLeft,
-                             kBaseCoilTop + 90, kBesideWidth)
-                   .label;
-    lw::Result coil = lw::resultBox(form, "Frame15", QStringLiteral("Πηνιο προσαρμογης Lπ ="), "Label3", kMatchingLeft,
-                                    kMatchingTop, kMatchingWidth);
-    lw::Result capacitor = lw::resultBox(form, "Frame14", QStringLiteral("Πυκνωτης προσαρμογης C ="), "Label7",
-                                         kMatchingLeft, kMatchingTop, kMatchingWidth);
-    u.Frame15 = coil.frame;
-    u.Label3 = coil.label;
-    u.Frame14 = capacitor.frame;
-    u.Label7 = capacitor.label;
-
-    u.Label5 = lw::resultBox(form, "Frame10", QStringLiteral("Μηκος κυματος λ(m) ="), "Label5", kResultsLeft, 120,
+    u.Label5 = ff::resultBox(form, "Frame10", QStringLiteral("Μηκος κυματος λ(m) ="), "Label5", kResultsLeft, 120,
                              kResultsWidth)
                    .label;
-    u.Label8 = lw::resultBox(form, "Frame11", QStringLiteral("Αντισταση ακτινοβολιας R(Ω) ="), "Label8", kResultsLeft,
+    u.Label8 = ff::resultBox(form, "Frame11", QStringLiteral("Αντισταση ακτινοβολιας R(Ω) ="), "Label8", kResultsLeft,
                              120 + kRow, kResultsWidth)
                    .label;
     // R − jX: the resistance, "- J", the reactance.
-    lw::Result zin = lw::resultBox(form, "Frame12", QStringLiteral("Αντισταση εισοδου  Zin(Ω)=R-jX"), "Label4",
+    ff::Result zin = ff::resultBox(form, "Frame12", QStringLiteral("Αντισταση εισοδου  Zin(Ω)=R-jX"), "Label4",
                                    kResultsLeft, 120 + 2 * kRow, kResultsWidth);
     u.Label4 = zin.label;
     u.Label4->setWidth(1560);
     u.Label9 = form.label("Label9", 1740, 315, 420, 255, QStringLiteral("- J"), zin.frame);
     u.Label9->setAlignment(rf::Label::Center);
     u.Label9->setFontBold(true);
-    u.Label6 = lw::resultLabel(form, "Label6", 2160, 270, 1560, zin.frame);
-    u.Label2 = lw::resultBox(form, "Frame13", QStringLiteral("Αποδοση η% κοντης κεραιας με πηνιο στη βαση ="), "Label2",
+    u.Label6 = ff::resultLabel(form, "Label6", 2160, 270, 1560, zin.frame);
+    u.Label2 = ff::resultBox(form, "Frame13", QStringLiteral("Αποδοση η% κοντης κεραιας με πηνιο στη βαση ="), "Label2",
                              kResultsLeft, 120 + 3 * kRow, kResultsWidth)
                    .label;
-    u.Label11 = lw::resultBox(form, "Frame16", QStringLiteral("Αποδοση η% μονοπολου υψους λ/4="), "Label11",
+    u.Label11 = ff::resultBox(form, "Frame16", QStringLiteral("Αποδοση η% μονοπολου υψους λ/4="), "Label11",
                               kResultsLeft, 120 + 4 * kRow, kResultsWidth)
                     .label;
 
@@ -132,9 +102,9 @@ void Form3202NewBaseLoading::build(rf::Form &form)
     u.Option1->Click = [this] { Option1_Click(); };
     u.Option2->Click = [this] { Option2_Click(); };
     u.Option3->Click = [this] { Option3_Click(); };
-    u.Option4->Click = [this] { lw::presetQ(ui_.Text7, QStringLiteral("150"), ui_.Command1); };
-    u.Option5->Click = [this] { lw::presetQ(ui_.Text7, QStringLiteral("300"), ui_.Command1); };
-    u.Option6->Click = [this] { lw::otherQ(ui_.Text7); };
+    u.Option4->Click = [this] { ff::preset(ui_.Text7, QStringLiteral("150"), ui_.Command1); };
+    u.Option5->Click = [this] { ff::preset(ui_.Text7, QStringLiteral("300"), ui_.Command1); };
+    u.Option6->Click = [this] { ff::emptyForTyping(ui_.Text7); };
     u.Image1->Click = [this] { Image1_Click(); };
     u.Label1->Click = [this] { Image1_Click(); };
     u.Image3->Click = [this] { Image3_Click(); };
@@ -175,7 +145,7 @@ void Form3202NewBaseLoading::Command1_Click()
     Q = rf::val(u.Text7->text());
     Rg = rf::val(u.Text8->text());
 
-    if (!rf::inputOk(Freq > 0, lw::frequencyMessage()))
+    if (!rf::inputOk(Freq > 0, vm::frequency()))
         return;
     const double f = Freq;
     Lamda = lv::ratio(300, f);
@@ -185,8 +155,8 @@ void Form3202NewBaseLoading::Command1_Click()
     // model of the whip still holds.
     if (!rf::inputOk(d > 0, QStringLiteral(" Δωστε διαμετρο  μαστιγιου  d1 > 0 ")) ||
         !rf::inputOk(h > 0, QStringLiteral(" Δωστε υψος  μαστιγιου  h > 0 ")) ||
-        !rf::inputOk(Zo > 0, lw::cableMessage()) || !rf::inputOk(Q > 0, lw::qMessage()) ||
-        !rf::inputOk(Rg >= 0, lw::groundMessage()) ||
+        !rf::inputOk(Zo > 0, vm::cable()) || !rf::inputOk(Q > 0, lw::qMessage()) ||
+        !rf::inputOk(Rg >= 0, vm::groundLoss()) ||
         !rf::inputOk(h < 71.25 / f, QStringLiteral(" Αλλαξτε το υψος h.   Πρεπει h < λ/4) "),
                      rf::fmt(71.25 / f, QStringLiteral("####0.00 μετρα >= h"))))
         return;

@@ -14,29 +14,21 @@
 // wound.
 
 #include "app/page.h"
+#include "pages/hf_verticals/loaded_whip_page.h"
 
 class Form3202NewBaseLoading final : public rf::Page {
 public:
     Form3202NewBaseLoading() : Page(QStringLiteral("Form3202NewBaseLoading")) {}
 
-    struct Ui {
-        rf::TextBox *Text1, *Text2, *Text3, *Text6, *Text7, *Text8;   // f, d, h, Z0, Q, Rg
-        rf::OptionButton *Option1, *Option2, *Option3;   // matching: coil, capacitor, tuner
-        rf::OptionButton *Option4, *Option5, *Option6;   // Q: 150, 300, other
+    struct Ui : loaded_whip::CommonUi {
+        rf::TextBox *Text1, *Text2, *Text3, *Text6, *Text8;   // f, d, h, Z0, Rg (Q: Text7)
         rf::Label *Label5;    // λ
-        rf::Label *Label1;    // loading coil L
         rf::Label *Label8;    // radiation resistance
         rf::Label *Label4;    // input impedance: R
         rf::Label *Label9;    // "- J"
         rf::Label *Label6;    // input impedance: X
         rf::Label *Label2;    // efficiency of the whip
         rf::Label *Label11;   // efficiency of a λ/4 monopole
-        rf::Label *Label3;    // matching coil Lπ (Frame15)
-        rf::Label *Label7;    // matching capacitor C (Frame14)
-        rf::Frame *Frame2;                  // the base box
-        rf::Frame *Frame14, *Frame15;       // capacitor and matching-coil results
-        rf::Image *Image1, *Image2, *Image3;   // loading coil, capacitor, matching coil
-        rf::CommandButton *Command1, *Command2;
     };
     Ui &ui()
     {

@@ -1,41 +1,14 @@
 #include "pages/hf_verticals/loaded_whip_page.h"
 
 #include "app/input_check.h"
+#include "pages/hf_verticals/vertical_messages.h"
 
 namespace loaded_whip {
 
 namespace {
-constexpr double kFrameHeight = 660;
 // A frame's border runs below its caption line.
 constexpr double kBoxBorderTop = 270;
-const QColor kResultBack(0xFF, 0xFF, 0xE0);
-const QColor kResultText(0x80, 0, 0);
 } // namespace
-
-rf::TextBox *inputBox(rf::Form &f, const QString &frameName, const QString &caption, const QString &boxName,
-                      double left, double top, double width)
-{
-    rf::Frame *frame = f.frame(frameName, left, top, width, kFrameHeight, caption);
-    return f.textBox(boxName, 120, 270, 1680, 300, boxName, frame);
-}
-
-rf::Label *resultLabel(rf::Form &f, const QString &name, double left, double top, double width, QWidget *in)
-{
-    rf::Label *l = f.label(name, left, top, width, 300, name, in);
-    l->setBorder(true);
-    l->setFontBold(true);
-    l->setAlignment(rf::Label::Center);
-    l->setBackColor(kResultBack);
-    l->setForeColor(kResultText);
-    return l;
-}
-
-Result resultBox(rf::Form &f, const QString &frameName, const QString &caption, const QString &labelName,
-                 double left, double top, double width)
-{
-    rf::Frame *frame = f.frame(frameName, left, top, width, kFrameHeight, caption);
-    return {frame, resultLabel(f, labelName, 120, 270, 2040, frame)};
-}
 
 QChoice qChoice(rf::Form &f, const QString &frameName, double left, double top, double width)
 {
@@ -46,18 +19,6 @@ QChoice qChoice(rf::Form &f, const QString &frameName, double left, double top, 
     q.Option5 = f.option(QStringLiteral("Option5"), 1920, 540, 1500, 285, QStringLiteral("Υψηλο"), false, q.frame);
     q.Option6 = f.option(QStringLiteral("Option6"), 1920, 840, 1500, 285, QStringLiteral("Αλλο"), false, q.frame);
     return q;
-}
-
-void presetQ(rf::TextBox *Text7, const QString &value, rf::CommandButton *results)
-{
-    Text7->setText(value);
-    results->click();
-}
-
-void otherQ(rf::TextBox *Text7)
-{
-    Text7->setText(QString());
-    Text7->setFocus(Qt::OtherFocusReason);
 }
 
 MatchingChoice matchingChoice(rf::Form &f, const QString &frameName, double left, double top, double width)
@@ -134,20 +95,80 @@ std::optional<loaded_vertical::BaseMatching> matchBase(loaded_vertical::BaseMatc
 void matchingCoilMenu(const rf::OptionButton *coilMatching, const std::function<void()> &handOver)
 {
     if (!coilMatching->value()) {
-        rf::inputMessage(QStringLiteral(" Δεν υπαρχει πηνιο προσαρμογης "));
+        rf::inputMessage(vertical_messages::noMatchingCoil());
         return;
     }
     handOver();
 }
 
-QString frequencyMessage() { return QStringLiteral(" Δωστε συχνοτητα f > 0 "); }
-QString cableMessage() { return QStringLiteral(" Δωστε κυματικη αντισταση καλωδιου Ζ0 > 0 "); }
 QString qMessage() { return QStringLiteral(" Δωστε Q πηνιων > 0  πχ (150 εως 500)"); }
-QString groundMessage() { return QStringLiteral(" Δωστε αντισταση γης Rg >= 0 "); }
 QString matchingFailedMessage()
 {
     return QStringLiteral(" Με τα δεδομενα που δοθηκαν κατι δεν πηγε καλα,Παρακληση να τα  αλλαξετε.Δοκιμαστε να "
                           "αυξησετε το Q ,ή να ελατtωσετε την αντισταση προσγειωσης Rg");
+}
+
+void setUpWindow(rf::Form &f, const QString &caption)
+{
+    f.setCaption(caption);
+    f.setClientSize(layout::kClientWidth, layout::kClientHeight);
+    f.setBackColor(QColor(0xE8, 0xF4, 0xFF));
+}
+
+void coilMenu(rf::Form &f, const CoilItem &loading, const CoilItem &matching)
+{
+    rf::MenuItem *coils = f.menu(QStringLiteral("mnuPiniaItem"), QStringLiteral("Υπολογισμος πηνιων"));
+    coils->add(loading.name, loading.caption)->Click = loading.click;
+    coils->add(QStringLiteral("mnuTipota2Item"), QStringLiteral("-"));
+    coils->add(matching.name, matching.caption)->Click = matching.click;
+}
+
+void takeQChoice(CommonUi &u, const QChoice &q)
+{
+    u.Text7 = q.Text7;
+    u.Option4 = q.Option4;
+    u.Option5 = q.Option5;
+    u.Option6 = q.Option6;
+}
+
+void takeMatchingChoice(CommonUi &u, const MatchingChoice &m)
+{
+    u.Option1 = m.Option1;
+    u.Option2 = m.Option2;
+    u.Option3 = m.Option3;
+}
+
+void resultButtons(rf::Form &f, CommonUi &u, double top)
+{
+    using namespace layout;
+    u.Command1 = f.button(QStringLiteral("Command1"), kInputsLeft, top, 1740, 480, QStringLiteral("Υπολογισμος"));
+    u.Command2 = f.button(QStringLiteral("Command2"), kInputsLeft + 1860, top, 1740, 480, QStringLiteral("Καθαρισμος"));
+}
+
+void whipWithResults(rf::Form &f, rf::LineDrawing &draw, const QString &pageName, CommonUi &u, double coilTop,
+                     const QString &coilFrame)
+{
+    using namespace layout;
+    const Whip w = whip(f, draw, pageName, kWhipX, kTipY, coilTop, kBaseY);
+    u.Image1 = w.Image1;
+    u.Frame2 = w.box.Frame2;
+    u.Image2 = w.box.Image2;
+    u.Image3 = w.box.Image3;
+    draw.arrow(kBesideLeft + kBesideWidth, coilTop + 420, kWhipX - kCoilWidth / 2 - 30, coilTop + 420);
+
+    u.Label1 = framed_fields::resultBox(f, coilFrame, QStringLiteral("Αυτεπαγωγη πηνιου φορτισης L ="),
+                                       QStringLiteral("Label1"), kBesideLeft, coilTop + 90, kBesideWidth)
+                   .label;
+    const framed_fields::Result coil = framed_fields::resultBox(
+        f, QStringLiteral("Frame15"), QStringLiteral("Πηνιο προσαρμογης Lπ ="), QStringLiteral("Label3"), kMatchingLeft,
+        kMatchingTop, kMatchingWidth);
+    const framed_fields::Result capacitor = framed_fields::resultBox(
+        f, QStringLiteral("Frame14"), QStringLiteral("Πυκνωτης προσαρμογης C ="), QStringLiteral("Label7"),
+        kMatchingLeft, kMatchingTop, kMatchingWidth);
+    u.Frame15 = coil.frame;
+    u.Label3 = coil.label;
+    u.Frame14 = capacitor.frame;
+    u.Label7 = capacitor.label;
 }
 
 } // namespace loaded_whip

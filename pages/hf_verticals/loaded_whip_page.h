@@ -8,6 +8,7 @@
 // Geometry in twips of the page's surface unless a container is given.
 
 #include "app/line_drawing.h"
+#include "pages/hf_verticals/framed_fields.h"
 #include "pages/hf_verticals/loaded_vertical_calc.h"
 #include "platform/form.h"
 
@@ -32,23 +33,6 @@ inline constexpr double kRow = 720;                                      // one 
 inline constexpr double kClientWidth = 14400, kClientHeight = 8400;
 } // namespace layout
 
-// An input box inside a frame that carries its caption; the box shows its
-// own name until the page fills it.
-rf::TextBox *inputBox(rf::Form &f, const QString &frameName, const QString &caption, const QString &boxName,
-                      double left, double top, double width);
-
-// A result label inside a frame that carries its caption; the label shows
-// its own name until the first results run.
-struct Result {
-    rf::Frame *frame;
-    rf::Label *label;
-};
-Result resultBox(rf::Form &f, const QString &frameName, const QString &caption, const QString &labelName,
-                 double left, double top, double width);
-// A result label styled like the framed ones, placed freely.
-rf::Label *resultLabel(rf::Form &f, const QString &name, double left, double top, double width,
-                       QWidget *in = nullptr);
-
 // Frame "Q πηνιων": the Q box Text7 and the presets "Χαμηλο" (150), "Υψηλο"
 // (300) and "Αλλο" (typed by the user), Option4 to Option6, none selected
 // at design.
@@ -59,10 +43,6 @@ struct QChoice {
 };
 QChoice qChoice(rf::Form &f, const QString &frameName, double left, double top, double width);
 inline constexpr double kQChoiceHeight = 1260;
-// A preset puts its Q into the box and recomputes; "Αλλο" empties the box
-// and waits in it for the user's Q.
-void presetQ(rf::TextBox *Text7, const QString &value, rf::CommandButton *results);
-void otherQ(rf::TextBox *Text7);
 
 // Frame "Προσαρμογη με": Option1 "Πηνιο", Option2 "Πυκνωτη", Option3
 // "Τuner στην βαση", none selected at design.
@@ -108,16 +88,47 @@ struct Whip {
 Whip whip(rf::Form &f, rf::LineDrawing &draw, const QString &pageName, double x, double tipY, double coilTop,
           double baseY);
 
+// The window of a whip page: its caption, size and light-blue background.
+void setUpWindow(rf::Form &f, const QString &caption);
+// The menu "Υπολογισμος πηνιων": the loading coil's item, a separator and
+// the matching coil's item.
+struct CoilItem {
+    QString name, caption;
+    std::function<void()> click;
+};
+void coilMenu(rf::Form &f, const CoilItem &loading, const CoilItem &matching);
+
+// The controls both whip pages have under the same names; each page's Ui
+// derives from it and adds its own boxes and results.
+struct CommonUi {
+    rf::TextBox *Text7;                                // Q
+    rf::OptionButton *Option1, *Option2, *Option3;     // matching: coil, capacitor, tuner
+    rf::OptionButton *Option4, *Option5, *Option6;     // Q: 150, 300, other
+    rf::Label *Label1;                                 // loading coil L
+    rf::Label *Label3;                                 // matching coil Lπ (Frame15)
+    rf::Label *Label7;                                 // matching capacitor C (Frame14)
+    rf::Frame *Frame2;                                 // the base box
+    rf::Frame *Frame14, *Frame15;                      // capacitor and matching-coil results
+    rf::Image *Image1, *Image2, *Image3;               // loading coil, capacitor, matching coil
+    rf::CommandButton *Command1, *Command2;
+};
+void takeQChoice(CommonUi &u, const QChoice &q);
+void takeMatchingChoice(CommonUi &u, const MatchingChoice &m);
+// "Υπολογισμος" and "Καθαρισμος" side by side under the inputs.
+void resultButtons(rf::Form &f, CommonUi &u, double top);
+// The whip with its loading coil at `coilTop`, the loading coil's result
+// beside it (in the frame `coilFrame`) with an arrow to the coil, and the
+// matching coil and capacitor results at one place under the feed.
+void whipWithResults(rf::Form &f, rf::LineDrawing &draw, const QString &pageName, CommonUi &u, double coilTop,
+                     const QString &coilFrame);
+
 // The base matching of the run (see loaded_vertical::baseMatching); where no
 // match exists the page's advice to raise Q or lower Rg is shown instead.
 std::optional<loaded_vertical::BaseMatching> matchBase(loaded_vertical::BaseMatch kind, double Rs, double X, double Q,
                                                        double Z0);
 
-// Messages both pages share.
-QString frequencyMessage();
-QString cableMessage();
+// Messages of the two whip pages (the others in vertical_messages.h).
 QString qMessage();
-QString groundMessage();
 QString matchingFailedMessage();
 
 } // namespace loaded_whip

@@ -5,14 +5,14 @@
 // matching-coil menu.
 #include "lib/module1.h"
 #include "platform/dispatch.h"
-#include "tests/pages/hf_verticals/whip_test_support.h"
+#include "tests/pages/hf_verticals/vertical_test_support.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
 
 using rftest::PageDriver;
-using namespace whip_test;
+using namespace vertical_test;
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
-// What the tests of the two mobile-whip pages share: the messages, a label
-// snapshot to show what a stopped run left alone, and the check that the
-// solenoid page shows the winding of a coil handed over.
+// What the tests of the loaded-vertical pages (mobile whips, top-hat
+// verticals) share: the messages, a label snapshot to show what a stopped
+// run left alone, and the check that the solenoid page shows the winding of
+// a coil handed over.
 
 #include "pages/coils/Form11.h"
 #include "platform/dispatch.h"
@@ -13,7 +14,7 @@
 #include <map>
 #include <vector>
 
-namespace whip_test {
+namespace vertical_test {
 
 inline QString u(const char *s) { return QString::fromUtf8(s); }
 
@@ -36,20 +37,24 @@ inline std::map<QString, QString> captions(rftest::PageDriver &d, const std::vec
     return out;
 }
 
-// Form11 is shown with the winding of `shown` (a result caption such as
-// "217.78 μΗ"): its leading number rewritten to three decimals, a 5 cm
-// former, 1 mm wire, close wound, and a number of turns.
-inline void expectWindingOf(const QString &shown)
+// Form11 is shown with the winding of the inductance handed over (µH,
+// rewritten to three decimals), on a former of `former` cm with 1 mm wire,
+// close wound, and a number of turns.
+inline void expectWinding(double inductance, const char *former)
 {
     rftest::PageDriver coil("Form11", false);
     EXPECT_TRUE(coil.page().isShown());
-    EXPECT_EQ(coil.caption("Label23"), rf::fmt(rf::val(shown), QStringLiteral("####0.000")));
-    EXPECT_EQ(coil.text("Text5").toStdString(), "5");
+    EXPECT_EQ(coil.caption("Label23"), rf::fmt(inductance, QStringLiteral("####0.000")));
+    EXPECT_EQ(coil.text("Text5").toStdString(), former);
     EXPECT_EQ(coil.text("Text6").toStdString(), "1");
     EXPECT_TRUE(coil.value("Option1"));
     EXPECT_NE(coil.caption("Label33").toStdString(), "Label33");
     EXPECT_FALSE(coil.caption("Label33").isEmpty());
 }
+
+// The same for a result caption handed over as shown ("217.78 μΗ"), whose
+// leading number the solenoid page reads; the whips' 5 cm former.
+inline void expectWindingOf(const QString &shown) { expectWinding(rf::val(shown), "5"); }
 
 // The labels and pictures that hand a coil over look clickable.
 inline void expectCoilLinks(rftest::PageDriver &d, const std::vector<const char *> &controls)
@@ -70,4 +75,4 @@ inline void openSolenoidPageWithOwnValues()
     coil.choose("Option2");
 }
 
-} // namespace whip_test
+} // namespace vertical_test
