@@ -8,17 +8,9 @@
 #include "platform/numbers.h"
 
 namespace {
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kPink(0xFF, 0xC0, 0xFF);
-
 rf::Label *yellowResult(rf::Form &f, const char *name, double l, double t, double w, QWidget *in = nullptr)
 {
-    rf::Label *r = f.label(QString::fromUtf8(name), l, t, w, 315, QString(), in);
-    r->setAlignment(rf::Label::Center);
-    r->setBackColor(kYellow);
-    r->setBorder(true);
-    r->setFontBold(true);
-    return r;
+    return matching_page::valueBox(f, QString::fromUtf8(name), l, t, w, matching_page::kYellow, in);
 }
 } // namespace
 
@@ -26,10 +18,9 @@ void Form162bb::build(rf::Form &form)
 {
     using matching_page::kDipoleRed;
     using matching_page::kRodPink;
-    form.setCaption(QStringLiteral(
+    using matching_page::kYellow;
+    matching_page::setUpWindow(form, QStringLiteral(
         "5.1.β   Προσαρμογη κατακορυφου μονοπολου  με στοιχειο  τυπου  Γαμμα (Προσεγγιστικος Τροπος)"));
-    form.setClientSize(matching_page::kClientWidth, matching_page::kClientHeight);
-    form.setBackColor(Qt::white);
     addFileMenu();
 
     Ui &u = ui_;
@@ -45,7 +36,7 @@ void Form162bb::build(rf::Form &form)
     u.Command1->setBackColor(kYellow);
     u.Command1->setFontBold(true);
     u.Command2 = form.button(QStringLiteral("Command2"), 2400, 2880, 2040, 495, QStringLiteral("Καθαρισμος"));
-    u.Command2->setBackColor(kPink);
+    u.Command2->setBackColor(QColor(0xFF, 0xC0, 0xFF));   // pink
     u.Frame3 = form.frame(QStringLiteral("Frame3"), 240, 3720, 4200, 840, QStringLiteral("Διαμετρος ραβδου dγ="));
     u.Label7 = yellowResult(form, "Label7", 240, 360, 1800, u.Frame3);
     u.Frame4 = form.frame(QStringLiteral("Frame4"), 240, 4740, 4200, 840, QStringLiteral("Αποσταση S="));

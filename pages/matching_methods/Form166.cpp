@@ -7,9 +7,7 @@
 void Form166::build(rf::Form &form)
 {
     using namespace matching_page;
-    form.setCaption(QStringLiteral("5. 4  Προσαρμογη τυπου Ωμεγα (Ακριβης μεθοδος)"));
-    form.setClientSize(kClientWidth, kClientHeight);
-    form.setBackColor(Qt::white);
+    setUpWindow(form, QStringLiteral("5. 4  Προσαρμογη τυπου Ωμεγα (Ακριβης μεθοδος)"));
     // The exit item sits right under print, without a separator.
     rf::MenuItem *file = form.menu(QStringLiteral("mnuFileItem"), QStringLiteral("Αρχειο"));
     addStandardItem(StandardItem::Print, file);
@@ -46,28 +44,12 @@ void Form166::build(rf::Form &form)
     table.result(4, QStringLiteral("Label18"), QStringLiteral("Τα στασιμα απο την προσαρμογη ειναι VSWR ="),
                  QStringLiteral("Label17"));
 
-    auto label = [&](const char *n) { return form.find<rf::Label>(QString::fromUtf8(n)); };
-    u.Label9 = label("Label9");
-    u.Label20 = label("Label20");
-    u.Label10 = label("Label10");
-    u.Label11 = label("Label11");
-    u.Label17 = label("Label17");
-    u.Label12 = label("Label12");
-    u.Label19 = label("Label19");
-    u.Label13 = label("Label13");
-    u.Label14 = label("Label14");
-    u.Label18 = label("Label18");
-    u.Label28 = label("Label28");
-    u.Label29 = label("Label29");
-    u.Label1 = label("Label1");
-    u.Label2 = label("Label2");
-    u.Label3 = label("Label3");
-    u.Label4 = label("Label4");
-    u.Label5 = label("Label5");
-    u.Label6 = label("Label6");
-    u.Label7 = label("Label7");
-    u.Label26 = label("Label26");
-    u.Label30 = label("Label30");
+    bindLabels(form, {{u.Label9, "Label9"}, {u.Label20, "Label20"}, {u.Label10, "Label10"}, {u.Label11, "Label11"},
+                      {u.Label17, "Label17"}, {u.Label12, "Label12"}, {u.Label19, "Label19"}, {u.Label13, "Label13"},
+                      {u.Label14, "Label14"}, {u.Label18, "Label18"}, {u.Label28, "Label28"}, {u.Label29, "Label29"},
+                      {u.Label1, "Label1"}, {u.Label2, "Label2"}, {u.Label3, "Label3"}, {u.Label4, "Label4"},
+                      {u.Label5, "Label5"}, {u.Label6, "Label6"}, {u.Label7, "Label7"}, {u.Label26, "Label26"},
+                      {u.Label30, "Label30"}});
     u.Command1->Click = [this] { Command1_Click(); };
     u.Command2->Click = [this] { Command2_Click(); };
 }

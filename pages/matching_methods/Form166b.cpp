@@ -7,15 +7,9 @@
 void Form166b::build(rf::Form &form)
 {
     using namespace matching_page;
-    form.setCaption(QStringLiteral("5.3  Προσαρμογη τυπου Ωμεγα (προσεγγιστικη μεθοδος)"));
-    form.setClientSize(kClientWidth, kClientHeight);
-    form.setBackColor(Qt::white);
+    setUpWindow(form, QStringLiteral("5.3  Προσαρμογη τυπου Ωμεγα (προσεγγιστικη μεθοδος)"));
     addFileMenu(QStringLiteral("Aρχειο"));
-    // About first, then theory.
-    rf::MenuItem *help = form.menu(QStringLiteral("mnuHelpItem"), QStringLiteral("Βοηθεια"));
-    addStandardItem(StandardItem::About, help);
-    help->add(QStringLiteral("mnuTipota2Item"), QStringLiteral("-"));
-    addStandardItem(StandardItem::Theory, help);
+    aboutFirstHelpMenu(*this);
 
     rf::LineDrawing lines(form);
     RodDrawing marks;
@@ -48,32 +42,13 @@ void Form166b::build(rf::Form &form)
     table.result(5, QStringLiteral("Label22"), QStringLiteral("Αποσταση σε (mm) :  S="), QStringLiteral("Label24"));
     overlayLabel(form, QStringLiteral("Label31"), a);
 
-    auto label = [&](const char *n) { return form.find<rf::Label>(QString::fromUtf8(n)); };
-    u.Label9 = label("Label9");
-    u.Label20 = label("Label20");
-    u.Label10 = label("Label10");
-    u.Label23 = label("Label23");
-    u.Label11 = label("Label11");
-    u.Label17 = label("Label17");
-    u.Label31 = label("Label31");
-    u.Label18 = label("Label18");
-    u.Label25 = label("Label25");
-    u.Label27 = label("Label27");
-    u.Label24 = label("Label24");
-    u.Label12 = label("Label12");
-    u.Label19 = label("Label19");
-    u.Label13 = label("Label13");
-    u.Label14 = label("Label14");
-    u.Label21 = label("Label21");
-    u.Label22 = label("Label22");
-    u.Label1 = label("Label1");
-    u.Label2 = label("Label2");
-    u.Label3 = label("Label3");
-    u.Label4 = label("Label4");
-    u.Label5 = label("Label5");
-    u.Label6 = label("Label6");
-    u.Label7 = label("Label7");
-    u.Label30 = label("Label30");
+    bindLabels(form, {{u.Label9, "Label9"}, {u.Label20, "Label20"}, {u.Label10, "Label10"}, {u.Label23, "Label23"},
+                      {u.Label11, "Label11"}, {u.Label17, "Label17"}, {u.Label31, "Label31"}, {u.Label18, "Label18"},
+                      {u.Label25, "Label25"}, {u.Label27, "Label27"}, {u.Label24, "Label24"}, {u.Label12, "Label12"},
+                      {u.Label19, "Label19"}, {u.Label13, "Label13"}, {u.Label14, "Label14"}, {u.Label21, "Label21"},
+                      {u.Label22, "Label22"}, {u.Label1, "Label1"}, {u.Label2, "Label2"}, {u.Label3, "Label3"},
+                      {u.Label4, "Label4"}, {u.Label5, "Label5"}, {u.Label6, "Label6"}, {u.Label7, "Label7"},
+                      {u.Label30, "Label30"}});
     u.Command1->Click = [this] { Command1_Click(); };
     u.Command2->Click = [this] { Command2_Click(); };
 }

@@ -137,4 +137,45 @@ FishboneElement fishboneElement(double lambda, double d1, double referenceRatio)
     return e;
 }
 
+double twoWireImpedance(double S, double d)
+{
+    const double s = ratio(S, d);
+    const double x = finite(2 * s * s - 1);
+    return 60 * ln(x + root(x * x - 1));
+}
+
+double shuntReactance(double Z0, double R) { return ratio(Z0, root(ratio(Z0, R) - 1)); }
+
+double shortedStubLength(double lambda, double X, double Zline)
+{
+    const double beta = ratio(2 * kPi, lambda);
+    return std::atan(ratio(X, Zline)) / beta;
+}
+
+Hairpin hairpin(double light, double f, double d1, double d2, double S, double R, double Z0)
+{
+    Hairpin h;
+    h.lambda = wavelength(light, f);
+    h.beta = 2 * kPi / h.lambda;
+    h.Zgamma = twoWireImpedance(S, d2);
+    h.XL = shuntReactance(Z0, R);
+    h.L = h.XL / 2 / kPi / f;
+    h.M = 0.977 * shortedStubLength(h.lambda, h.XL, h.Zgamma);
+    h.A = HalfWaveElementLength(f, d1) * 0.978;
+    h.Xd = root(Z0 * R - R * R);
+    h.swr = SwrFromImpedance(Z0, Z0, 0);
+    return h;
+}
+
+Clemens clemens(double elementLength)
+{
+    Clemens c;
+    c.connection = 0.2 / 0.95 * elementLength;
+    c.coax = c.connection + 5;
+    c.bared = elementLength * 0.039 / 0.95;
+    return c;
+}
+
+double uLoopLength(double lambda, double vf) { return lambda / 2 * vf; }
+
 } // namespace matching

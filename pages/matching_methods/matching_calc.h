@@ -125,4 +125,47 @@ struct FishboneElement {
 inline constexpr double kFishboneReferenceRatio = 3.866666 / 1000;
 FishboneElement fishboneElement(double lambda, double d1, double referenceRatio = kFishboneReferenceRatio);
 
+// ---- two-wire lines, hairpin and shunt stubs ---------------------------------------
+// Impedance of a line of two round conductors of diameter d at centre spacing
+// S (the hairpin, the beta tubes, the line section along the boom):
+//   60·ln(x + √(x² − 1)), x = 2(S/d)² − 1, that is 120·acosh(S/d).
+// S < d (conductors overlapping) is a fault; S = d gives 0.
+double twoWireImpedance(double S, double d);
+
+// The shunt reactance across the feed point that raises a resistance R below
+// Z0 to Z0 (the element then made short of resonance supplies the series
+// part): Z0 / √(Z0/R − 1).
+double shuntReactance(double Z0, double R);
+
+// Length in m of a shorted line of impedance Zline whose input reactance is X
+// at the wavelength λ (m): arctan(X/Zline)/β, β = 2π/λ.
+double shortedStubLength(double lambda, double X, double Zline);
+
+// The hairpin match: a shorted two-wire line (conductors d2 at spacing S, mm)
+// across the feed point of an element shortened to Rδ − jXδ. λ = light/f.
+struct Hairpin {
+    double lambda = 0, beta = 0;   // m, rad/m
+    double Zgamma = 0;             // hairpin line impedance, Ω
+    double XL = 0;                 // the hairpin's reactance, Ω
+    double L = 0;                  // its equivalent inductance, µH
+    double M = 0;                  // hairpin length, m (0.977 of the line length: end effect)
+    double A = 0;                  // element length, m: 0.978 of the resonant half wave
+    double Xd = 0;                 // the element's capacitive reactance, Ω: √(Z0·Rδ − Rδ²)
+    double swr = 0;
+};
+// Expects f, d1, d2 > 0, S > d2 and 0 < Rδ < Z0 (the pages check them).
+Hairpin hairpin(double light, double f, double d1, double d2, double S, double R, double Z0);
+
+// The Clemens arrangement on an element of length L (cm): the coax joins the
+// element at two points 0.2/0.95·L apart, its path A–B–Γ–Δ is 5 cm longer,
+// and 0.039/0.95·L of its inner conductor is bared of the braid.
+struct Clemens {
+    double connection = 0, coax = 0, bared = 0;   // cm
+};
+Clemens clemens(double elementLength);
+
+// Coax length of a U-loop 4:1 balun: half a wavelength in the cable, λ/2·vf
+// (in the unit of λ).
+double uLoopLength(double lambda, double vf);
+
 } // namespace matching

@@ -32,42 +32,6 @@ constexpr double kCoaxTop = 4440, kCoaxBottom = 6240, kBraid = 7500, kShieldRigh
 constexpr double kLeadY = 4200, kPlate1 = 7980, kPlate2 = 8100;
 constexpr double kDimA = 1560, kDimB = 3840;
 
-rf::Label *mark(rf::Form &f, const char *name, double left, double top, double width, const QString &text,
-                int align = rf::Label::Center)
-{
-    rf::Label *l = f.label(QString::fromUtf8(name), left, top, width, 285, text);
-    l->setAlignment(align);
-    l->setTransparent(true);
-    l->setFontBold(true);
-    return l;
-}
-
-// A dimension line with arrowheads at both ends, dotted like its extensions.
-void dimension(rf::LineDrawing &lines, double x1, double y1, double x2, double y2)
-{
-    lines.line(x1, y1, x2, y2)->setBorderStyle(3);
-    lines.arrowHead(x1, y1, x2, y2);
-    lines.arrowHead(x2, y2, x1, y1);
-}
-
-void extension(rf::LineDrawing &lines, double x1, double y1, double x2, double y2)
-{
-    lines.line(x1, y1, x2, y2)->setBorderStyle(3);
-}
-
-// Two arrows pointing at a conductor's edges from outside: its diameter.
-void diameter(rf::LineDrawing &lines, double x, double axisY, double halfThickness)
-{
-    lines.arrow(x, axisY - halfThickness - 300, x, axisY - halfThickness);
-    lines.arrow(x, axisY + halfThickness + 300, x, axisY + halfThickness);
-}
-
-// A capacitor across a vertical pair of plates at x1 and x2 on the lead at y.
-void capacitor(rf::LineDrawing &lines, double x1, double x2, double y)
-{
-    lines.line(x1, y - 180, x1, y + 180, Qt::black, 3);
-    lines.line(x2, y - 180, x2, y + 180, Qt::black, 3);
-}
 } // namespace
 
 // ---- the table ------------------------------------------------------------------------
@@ -175,22 +139,119 @@ rf::Label *overlayLabel(rf::Form &f, const QString &name, rf::Label *under)
     return l;
 }
 
+void writeLocked(rf::TextBox *box, double value)
+{
+    box->setText(rf::numText(value));
+    box->setLocked(true);
+}
+
+void showOverlay(rf::Label *label, const QString &caption)
+{
+    label->setCaption(caption);
+    label->setVisibleFlag(true);
+}
+
 void lockForYagi(rf::Form &f, double freq, double diameter, const QString &overlay, const QString &length)
 {
-    auto *text1 = f.find<rf::TextBox>(QStringLiteral("Text1"));
-    text1->setText(rf::numText(freq));
-    text1->setLocked(true);
-    auto *text2 = f.find<rf::TextBox>(QStringLiteral("Text2"));
-    text2->setText(rf::numText(diameter));
-    text2->setLocked(true);
-    auto *label = f.find<rf::Label>(overlay);
-    label->setCaption(length);
-    label->setVisibleFlag(true);
+    writeLocked(f.find<rf::TextBox>(QStringLiteral("Text1")), freq);
+    writeLocked(f.find<rf::TextBox>(QStringLiteral("Text2")), diameter);
+    showOverlay(f.find<rf::Label>(overlay), length);
     f.find<rf::CommandButton>(QStringLiteral("Command1"))->setEnabled(false);
     f.find<rf::CommandButton>(QStringLiteral("Command2"))->setVisibleFlag(false);
 }
 
+void aboutFirstHelpMenu(rf::Page &page)
+{
+    rf::MenuItem *help = page.form().menu(QStringLiteral("mnuHelpItem"), QStringLiteral("Βοηθεια"));
+    page.addStandardItem(rf::Page::StandardItem::About, help);
+    help->add(QStringLiteral("mnuTipota2Item"), QStringLiteral("-"));
+    page.addStandardItem(rf::Page::StandardItem::Theory, help);
+}
+
+rf::Label *valueBox(rf::Form &f, const QString &name, double left, double top, double width, const QColor &back,
+                    QWidget *in)
+{
+    rf::Label *l = f.label(name, left, top, width, 315, QString(), in);
+    l->setAlignment(rf::Label::Center);
+    l->setBackColor(back);
+    l->setBorder(true);
+    l->setFontBold(true);
+    return l;
+}
+
+rf::TextBox *framedInput(rf::Form &f, rf::Frame *&frame, const QString &frameName, const QString &box, double left,
+                         double top, double width, const QString &caption)
+{
+    frame = f.frame(frameName, left, top, width, 720, caption);
+    return f.textBox(box, 240, 300, std::min(1800.0, width - 360), 315, QString(), frame);
+}
+
+void setUpWindow(rf::Form &f, const QString &caption)
+{
+    f.setCaption(caption);
+    f.setClientSize(kClientWidth, kClientHeight);
+    f.setBackColor(Qt::white);
+}
+
 // ---- the drawing -------------------------------------------------------------------------
+rf::Label *mark(rf::Form &f, const char *name, double left, double top, double width, const QString &text,
+                int align)
+{
+    rf::Label *l = f.label(QString::fromUtf8(name), left, top, width, 285, text);
+    l->setAlignment(align);
+    l->setTransparent(true);
+    l->setFontBold(true);
+    return l;
+}
+
+// A dimension line with arrowheads at both ends, dotted like its extensions.
+void dimension(rf::LineDrawing &lines, double x1, double y1, double x2, double y2)
+{
+    lines.line(x1, y1, x2, y2)->setBorderStyle(3);
+    lines.arrowHead(x1, y1, x2, y2);
+    lines.arrowHead(x2, y2, x1, y1);
+}
+
+void extension(rf::LineDrawing &lines, double x1, double y1, double x2, double y2)
+{
+    lines.line(x1, y1, x2, y2)->setBorderStyle(3);
+}
+
+// Two arrows pointing at a conductor's edges from outside: its diameter.
+void diameterArrows(rf::LineDrawing &lines, double x, double axisY, double halfThickness)
+{
+    lines.arrow(x, axisY - halfThickness - 300, x, axisY - halfThickness);
+    lines.arrow(x, axisY + halfThickness + 300, x, axisY + halfThickness);
+}
+
+void lengthDimension(rf::LineDrawing &lines, double x1, double x2, double fromY, double atY)
+{
+    const double beyond = atY < fromY ? -120 : 120;
+    extension(lines, x1, fromY, x1, atY + beyond);
+    extension(lines, x2, fromY, x2, atY + beyond);
+    dimension(lines, x1, atY, x2, atY);
+}
+
+void brokenTube(rf::LineDrawing &lines, double left, double right, double y)
+{
+    lines.line(left, y, right, y, QColor(0x80, 0x80, 0x80), 8);
+    breakMark(lines, left + 660, y);
+    breakMark(lines, right - 720, y);
+}
+
+void breakMark(rf::LineDrawing &lines, double x, double y)
+{
+    lines.line(x - 60, y - 150, x + 30, y + 150, Qt::black, 2);
+    lines.line(x + 30, y - 150, x + 120, y + 150, Qt::black, 2);
+}
+
+// A capacitor across a vertical pair of plates at x1 and x2 on the lead at y.
+void capacitorPlates(rf::LineDrawing &lines, double x1, double x2, double y)
+{
+    lines.line(x1, y - 180, x1, y + 180, Qt::black, 3);
+    lines.line(x2, y - 180, x2, y + 180, Qt::black, 3);
+}
+
 void drawDipoleWithRod(rf::Form &f, rf::LineDrawing &lines, const RodDrawing &m)
 {
     // Dipole, rod and the strap that shorts the rod to the dipole.
@@ -207,7 +268,7 @@ void drawDipoleWithRod(rf::Form &f, rf::LineDrawing &lines, const RodDrawing &m)
     lines(kBraid, kCoaxTop, kBraid, kDipoleY, Qt::black, 2);
     // Inner conductor through the series capacitor to the rod's inner end.
     lines.polyline({{kCentre, kCoaxTop}, {kCentre, kLeadY}, {kPlate1, kLeadY}}, Qt::black, 2);
-    capacitor(lines, kPlate1, kPlate2, kLeadY);
+    capacitorPlates(lines, kPlate1, kPlate2, kLeadY);
     lines.polyline({{kPlate2, kLeadY}, {kRodInner, kLeadY}, {kRodInner, kRodY}}, Qt::black, 2);
     if (m.C)
         mark(f, m.C, kPlate1 - 300, kLeadY - 480, 720, m.cCaption);
@@ -215,7 +276,7 @@ void drawDipoleWithRod(rf::Form &f, rf::LineDrawing &lines, const RodDrawing &m)
         // From the rod's inner end to the braid, that is the dipole's centre.
         constexpr double p1 = 7890, p2 = 8010;
         lines(kBraid, kRodY, p1, kRodY, Qt::black, 2);
-        capacitor(lines, p1, p2, kRodY);
+        capacitorPlates(lines, p1, p2, kRodY);
         lines(p2, kRodY, kRodInner, kRodY, Qt::black, 2);
         mark(f, m.Cw, p1 - 300, kRodY - 480, 720, QStringLiteral("Cω"));
     }
@@ -226,9 +287,7 @@ void drawDipoleWithRod(rf::Form &f, rf::LineDrawing &lines, const RodDrawing &m)
 
     // Length of the dipole, above it.
     if (m.A) {
-        extension(lines, kDipoleLeft, kDipoleY - 120, kDipoleLeft, kDimA - 120);
-        extension(lines, kDipoleRight, kDipoleY - 120, kDipoleRight, kDimA - 120);
-        dimension(lines, kDipoleLeft, kDimA, kDipoleRight, kDimA);
+        lengthDimension(lines, kDipoleLeft, kDipoleRight, kDipoleY - 120, kDimA);
         mark(f, m.A, kCentre - 600, kDimA - 330, 1200, QStringLiteral("A"));
     }
     // Length of the rod, below it.
@@ -244,11 +303,11 @@ void drawDipoleWithRod(rf::Form &f, rf::LineDrawing &lines, const RodDrawing &m)
         mark(f, m.S, 13320, (kDipoleY + kRodY) / 2 - 142, 600, QStringLiteral("S"), rf::Label::LeftJustify);
     }
     if (m.d1) {
-        diameter(lines, 3000, kDipoleY, 45);
+        diameterArrows(lines, 3000, kDipoleY, 45);
         mark(f, m.d1, 3120, kDipoleY + 120, 600, QStringLiteral("d1"), rf::Label::LeftJustify);
     }
     if (m.d2) {
-        diameter(lines, 9300, kRodY, 30);
+        diameterArrows(lines, 9300, kRodY, 30);
         mark(f, m.d2, 9420, kRodY + 120, 600, QStringLiteral("d2"), rf::Label::LeftJustify);
     }
 }
@@ -259,6 +318,12 @@ rf::Label *feedNote(rf::Form &f, const QString &name, int line)
     l->setAlignment(rf::Label::RightJustify);
     l->setFontBold(true);
     return l;
+}
+
+void bindLabels(const rf::Form &f, std::initializer_list<LabelBinding> bindings)
+{
+    for (const LabelBinding &b : bindings)
+        b.member = f.find<rf::Label>(QString::fromUtf8(b.name));
 }
 
 } // namespace matching_page

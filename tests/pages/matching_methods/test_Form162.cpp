@@ -154,10 +154,10 @@ TEST_F(Form162Test, UntestedInputsFaultOnceAfterA)
 TEST_F(Form162Test, ClearEmptiesTheFourGreenResults)
 {
     PageDriver d("Form162");
-    QWidget *focusBefore = QApplication::focusWidget();
+    d.focus("Text4");
     d.press("Command2");
     expectShown(d, {"", "", "", kAtOpening.R, kAtOpening.X, ""});
-    EXPECT_EQ(QApplication::focusWidget(), focusBefore);
+    EXPECT_EQ(d.focusedControl().toStdString(), "Text4");
     EXPECT_EQ(d.text("Text1").toStdString(), "14.2");
     d.press("Command1");
     expectShown(d, kAtOpening);
@@ -173,9 +173,13 @@ TEST_F(Form162Test, ActivationAndEnter)
         auto &box = dynamic_cast<rf::TextBox &>(d.control(QStringLiteral("Text%1").arg(i)));
         EXPECT_FALSE(box.enterMovesFocus) << i;
     }
+    d.focus("Text7");
     d.key("Text7", 13);
+    QApplication::processEvents();
     EXPECT_EQ(cap(d, "Label9"), kAtOpening.C);
+    EXPECT_EQ(d.focusedControl().toStdString(), "Text7");
     d.activate();
+    EXPECT_EQ(d.focusedControl().toStdString(), "Text7");
     EXPECT_EQ(cap(d, "Label9"), "107.4 pF");
     EXPECT_EQ(cap(d, "Label17"), "1.50 /1");
 }

@@ -5,6 +5,8 @@
 #include "platform/numbers.h"
 #include "tests/pages/matching_methods/matching_test_support.h"
 
+#include <QApplication>
+
 using namespace matching_test;
 using rftest::PageDriver;
 
@@ -55,9 +57,19 @@ TEST_F(Form162bTest, WorkedExamplesAndTheFrequencyMessage)
     expectRows(d, {"126.7 pF", "84.5 cm", "105.6 cm", "1055.63 cm", "0.0 mm", "0.0 mm", "14.8 cm", "21.11 m"});
 
     // Clearing leaves the hand-off label alone and puts the focus in Text1.
+    d.focus("Text2");
     d.press("Command2");
     expectRows(d, {"", "", "", "", "", "", "", ""});
     EXPECT_FALSE(d.visible("Label27"));
+    EXPECT_EQ(d.focusedControl().toStdString(), "Text1");
+    // Activation computes and puts the focus in Text1; Enter moves on.
+    d.focus("Text2");
+    d.activate();
+    EXPECT_EQ(cap(d, "Label23"), "1055.63 cm");
+    EXPECT_EQ(d.focusedControl().toStdString(), "Text1");
+    d.key("Text1", 13);
+    QApplication::processEvents();
+    EXPECT_EQ(d.focusedControl().toStdString(), "Text2");
 }
 
 // The hand-off label covers the page's own A exactly and stays above it.

@@ -6,7 +6,6 @@
 #include "tests/pages/matching_methods/matching_test_support.h"
 
 #include <QApplication>
-#include <QLineEdit>
 
 using namespace matching_test;
 using rftest::PageDriver;
@@ -14,8 +13,6 @@ using rftest::PageDriver;
 namespace {
 
 class Form162cTest : public PageTest {};
-
-QWidget *editorOf(PageDriver &d, const char *box) { return dynamic_cast<rf::TextBox &>(d.control(u(box))).lineEdit(); }
 
 TEST_F(Form162cTest, StartUpDesign)
 {
@@ -129,22 +126,22 @@ TEST_F(Form162cTest, EnterMovesOnAndFocusGoesToTheFrequency)
     PageDriver d("Form162c");
     for (int i = 1; i <= 7; ++i)
         EXPECT_TRUE(dynamic_cast<rf::TextBox &>(d.control(QStringLiteral("Text%1").arg(i))).enterMovesFocus) << i;
-    if (!QApplication::focusWidget())
-        GTEST_SKIP() << "the offscreen platform keeps no focus";
-    EXPECT_EQ(d.form().focusWidget(), editorOf(d, "Text1"));
     d.type("Text2", "70");
+    d.focus("Text1");
     d.key("Text1", 13);   // moves on, computes nothing
+    QApplication::processEvents();
     EXPECT_EQ(cap(d, "Label11"), "3.08 m");
-    EXPECT_EQ(d.form().focusWidget(), editorOf(d, "Text2"));
+    EXPECT_EQ(d.focusedControl().toStdString(), "Text2");
+    d.focus("Text4");
     d.press("Command2");
     for (const char *l : {"Label9", "Label10", "Label11", "Label17"})
         EXPECT_EQ(cap(d, l), "") << l;
     EXPECT_EQ(cap(d, "Label29"), "64.3664 =X");
-    EXPECT_EQ(d.form().focusWidget(), editorOf(d, "Text1"));
-    editorOf(d, "Text4")->setFocus();
+    EXPECT_EQ(d.focusedControl().toStdString(), "Text1");
+    d.focus("Text4");
     d.activate();
     EXPECT_EQ(cap(d, "Label11"), "2.74 m");
-    EXPECT_EQ(d.form().focusWidget(), editorOf(d, "Text1"));
+    EXPECT_EQ(d.focusedControl().toStdString(), "Text1");
 }
 
 } // namespace

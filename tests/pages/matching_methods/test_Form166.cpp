@@ -3,6 +3,8 @@
 #include "pages/matching_methods/Form166.h"
 #include "tests/pages/matching_methods/matching_test_support.h"
 
+#include <QApplication>
+
 using namespace matching_test;
 using rftest::PageDriver;
 
@@ -98,10 +100,15 @@ TEST_F(Form166Test, EnterDoesNothingAndActivationRecomputes)
     for (int i = 1; i <= 7; ++i)
         EXPECT_FALSE(dynamic_cast<rf::TextBox &>(d.control(QStringLiteral("Text%1").arg(i))).enterMovesFocus) << i;
     d.type("Text1", "14");
+    d.focus("Text1");
     d.key("Text1", 13);
+    QApplication::processEvents();
     EXPECT_EQ(cap(d, "Label20"), "20.0 pF");
+    EXPECT_EQ(d.focusedControl().toStdString(), "Text1");
+    d.focus("Text3");
     d.activate();
     EXPECT_EQ(cap(d, "Label20"), "21.4 pF");
+    EXPECT_EQ(d.focusedControl().toStdString(), "Text3");
 }
 
 TEST_F(Form166Test, MenusAndIndex)

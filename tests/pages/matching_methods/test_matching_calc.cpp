@@ -146,4 +146,50 @@ TEST(MatchingCalc, RuleOfThumbRod)
     EXPECT_NEAR(g.Bmax, 1.0556, 5e-5);
 }
 
+// 120·acosh(S/d): the hairpin, beta tubes and line section.
+TEST(MatchingCalc, TwoWireLine)
+{
+    EXPECT_NEAR(matching::twoWireImpedance(50, 3), 420.68, 5e-3);
+    EXPECT_NEAR(matching::twoWireImpedance(100, 10), 359.19, 5e-3);
+    EXPECT_NEAR(matching::twoWireImpedance(62.4918, 3.175), 440.67, 5e-3);
+    EXPECT_DOUBLE_EQ(matching::twoWireImpedance(3.175, 3.175), 0);   // conductors touching
+    EXPECT_THROW(matching::twoWireImpedance(3, 3.175), rf::ArithmeticFault);
+    EXPECT_THROW(matching::twoWireImpedance(3, 0), rf::ArithmeticFault);
+}
+
+TEST(MatchingCalc, ShuntReactanceAndStub)
+{
+    EXPECT_NEAR(matching::shuntReactance(50, 20), 40.82, 5e-3);
+    EXPECT_NEAR(matching::shuntReactance(50, 35), 76.38, 5e-3);
+    EXPECT_NEAR(matching::shortedStubLength(299.8 / 14.2, 40.8248, 359.187), 0.380, 5e-4);
+    EXPECT_THROW(matching::shuntReactance(50, 50), rf::ArithmeticFault);   // no shunt needed
+}
+
+TEST(MatchingCalc, HairpinWorkedExamples)
+{
+    const struct {
+        double light, f, d1, d2, S, R, Z0;
+        double L, M, A, Zg, Xd;
+    } cases[] = {
+        {300, 29.3, 10, 3, 50, 20, 50, 0.2218, 0.1540, 4.8615, 420.68, 24.49},
+        {299.8, 144.3, 2.5, 2.5, 25, 15, 50, 0.03610, 0.02936, 0.9813, 359.19, 22.91},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.f);
+        const auto h = matching::hairpin(c.light, c.f, c.d1, c.d2, c.S, c.R, c.Z0);
+        EXPECT_NEAR(h.L, c.L, 5e-5);
+        EXPECT_NEAR(h.M, c.M, 5e-5);
+        EXPECT_NEAR(h.A, c.A, 5e-4);
+        EXPECT_NEAR(h.Zgamma, c.Zg, 5e-3);
+        EXPECT_NEAR(h.Xd, c.Xd, 5e-3);
+        EXPECT_NEAR(h.swr, 1, 1e-12);
+    }
+}
+
+TEST(MatchingCalc, ULoop)
+{
+    EXPECT_NEAR(matching::uLoopLength(29980 / 144.0, 0.66), 68.704, 5e-4);
+    EXPECT_NEAR(matching::uLoopLength(299.8 / 144.3 * 100, 1), 103.88, 5e-3);
+}
+
 } // namespace
