@@ -23,11 +23,8 @@ void Form150D::build(rf::Form &form)
     addFileMenu(QStringLiteral("Αρχειο"), QStringLiteral("mnuFileItem"), QStringLiteral("mnuTipotaItem"));
 
     Ui &u = ui_;
-    const auto text = [&](const char *name, double l, double t, double w, double height, const char *caption,
-                          QWidget *in = nullptr) { return framed_fields::note(form, name, l, t, w, height, caption, in); };
-    const auto value = [&](const char *name, double l, double t, double w, QWidget *in = nullptr) {
-        return framed_fields::darkResult(form, name, l, t, w, in);
-    };
+    using framed_fields::note;
+    using framed_fields::darkResult;
     const auto box = [&](rf::Frame *&frame, const char *frameName, const char *caption, rf::TextBox *&textBox,
                          const char *boxName, double t) {
         frame = form.frame(QString::fromUtf8(frameName), px(640), px(t), px(260), px(48), QString::fromUtf8(caption));
@@ -45,18 +42,18 @@ void Form150D::build(rf::Form &form)
 
     u.Frame10 = form.frame(QStringLiteral("Frame10"), px(640), px(200), px(260), px(44),
                            QStringLiteral("Ολικο μηκος συρματος εμαγιε="));
-    u.Label18 = value("Label18", px(8), px(20), px(200), u.Frame10);
+    u.Label18 = darkResult(form, "Label18", px(8), px(20), px(200), u.Frame10);
     u.Text4 = form.multiLineText(QStringLiteral("Text4"), px(640), px(262), px(260), px(48),
                                  QStringLiteral("Ο συντονισμος γινεται με αυξομειωση του μαστιγιου"));
     u.Text4->setLocked(true);
 
     // ---- the antenna: whip, winding and sections -----------------------------------------------
-    u.Label17 = text("Label17", px(340), px(60), px(160), px(17), "Μαστιγιο πτυσσομενο");
-    u.Label7 = value("Label7", px(206), px(76), px(66));
-    u.Label8 = value("Label8", px(90), px((kTop + kFoot) / 2 - 8), px(66));
+    u.Label17 = note(form, "Label17", px(340), px(60), px(160), px(17), "Μαστιγιο πτυσσομενο");
+    u.Label7 = darkResult(form, "Label7", px(206), px(76), px(66));
+    u.Label8 = darkResult(form, "Label8", px(90), px((kTop + kFoot) / 2 - 8), px(66));
     rf::Label **sections[] = {&u.Label1, &u.Label2, &u.Label3, &u.Label4, &u.Label5, &u.Label6};
     for (int i = 0; i < 6; ++i)
-        *sections[i] = value(qPrintable(QStringLiteral("Label%1").arg(i + 1)), px(206),
+        *sections[i] = darkResult(form, qPrintable(QStringLiteral("Label%1").arg(i + 1)), px(206),
                              px(kTop + kSection * i + kSection / 2 - 8), px(66));
 
     // The turns of each section beside it; section 5 under a caption label.
@@ -64,17 +61,17 @@ void Form150D::build(rf::Form &form)
                            const char *labelName, int section) {
         frame = form.frame(QString::fromUtf8(frameName), px(370), px(kTop + kSection * section + 12), px(200),
                            px(44), QString::fromUtf8(caption));
-        label = value(labelName, px(8), px(20), px(180), frame);
+        label = darkResult(form, labelName, px(8), px(20), px(180), frame);
     };
     turns(u.Frame1, "Frame1", "Κολλητες σπειρες Ν1=", u.Label11, "Label11", 0);
     turns(u.Frame2, "Frame2", "Αραιες σπειρες Ν2=", u.Label12, "Label12", 1);
     turns(u.Frame3, "Frame3", "Αραιες σπειρες Ν3=", u.Label13, "Label13", 2);
     turns(u.Frame4, "Frame4", "Αραιες σπειρες Ν4=", u.Label14, "Label14", 3);
-    u.Label10 = text("Label10", px(378), px(kTop + kSection * 4 + 14), px(190), px(17), "Αραιες σπειρες Ν5=");
-    u.Label15 = value("Label15", px(378), px(kTop + kSection * 4 + 34), px(180));
+    u.Label10 = note(form, "Label10", px(378), px(kTop + kSection * 4 + 14), px(190), px(17), "Αραιες σπειρες Ν5=");
+    u.Label15 = darkResult(form, "Label15", px(378), px(kTop + kSection * 4 + 34), px(180));
     turns(u.Frame5, "Frame5", "Αραιες σπειρες Ν6=", u.Label16, "Label16", 5);
 
-    u.Label9 = text("Label9", px(470), px(kFoot + 44), px(40), px(17), "50Ω");
+    u.Label9 = note(form, "Label9", px(470), px(kFoot + 44), px(40), px(17), "50Ω");
     u.Label9->setFontBold(true);
 
     drawAntenna(form);

@@ -28,8 +28,7 @@ void Form150b::build(rf::Form &form)
     form.menuCommand(QStringLiteral("mnuLItem"), QStringLiteral("Πηνιο L"))->Click = [this] { Image2_Click(); };
 
     Ui &u = ui_;
-    const auto text = [&](const char *name, double l, double t, double w, double height, const char *caption,
-                          QWidget *in = nullptr) { return framed_fields::note(form, name, l, t, w, height, caption, in); };
+    using framed_fields::note;
     // A result label inside the frame whose caption names it.
     const auto result = [&](rf::Frame *&frame, const char *frameName, const char *caption, rf::Label *&label,
                             const char *labelName, double l, double t, double w) {
@@ -41,12 +40,12 @@ void Form150b::build(rf::Form &form)
     };
 
     // ---- inputs, in tab order ----------------------------------------------------------------
-    u.Label4 = text("Label4", px(560), px(16), px(70), px(17), "f(ΜΗΖ)=");
+    u.Label4 = note(form, "Label4", px(560), px(16), px(70), px(17), "f(ΜΗΖ)=");
     u.Text1 = form.textBox(QStringLiteral("Text1"), px(632), px(12), px(90), px(22));
     u.Frame2 = form.frame(QStringLiteral("Frame2"), px(556), px(42), px(200), px(48),
                           QStringLiteral("Διαμετρος σωληνα PVC d(mm)="));
     u.Text2 = form.textBox(QStringLiteral("Text2"), px(8), px(18), px(90), px(22), QString(), u.Frame2);
-    u.Label5 = text("Label5", px(560), px(104), px(70), px(17), "Zo(Ω)=");
+    u.Label5 = note(form, "Label5", px(560), px(104), px(70), px(17), "Zo(Ω)=");
     u.Text3 = form.textBox(QStringLiteral("Text3"), px(632), px(100), px(90), px(22));
 
     // ---- results beside the inputs --------------------------------------------------------------
@@ -66,7 +65,7 @@ void Form150b::build(rf::Form &form)
                                  QStringLiteral("3) Αφαιρουμε το βραχυκυκλωμα ΑΒ και με το δικτυωμα προσαρμογης "
                                                 "ελαχιστοποιουμε τα στασιμα.")}
                          .join(CrLf()));
-    u.Label16 = text("Label16", px(556), px(290), px(446), px(48),
+    u.Label16 = note(form, "Label16", px(556), px(290), px(446), px(48),
                      "Αντι δισκου μπορει να χρησιμοποιηθει μαστιγιο υψους οση η διαμετρος του δισκου. Σκοπος "
                      "αμφοτερων ειναι η ελαττωση του Q της κεραιας και η αυξηση του ευρους ζωνης λειτουργιας και "
                      "της αποδοσης.");
@@ -88,16 +87,16 @@ void Form150b::build(rf::Form &form)
     u.Shape1 = form.shape(QStringLiteral("Shape1"), px(170), px(118), px(156), px(24), rf::Shape::Oval);
     u.Shape1->setFillStyle(0);
     u.Shape1->setFillColor(rf::bgr(0xC0C0C0));
-    u.Label12 = text("Label12", px(330), px(200), px(140), px(17), "αγωγος 1,5  mm^2");
-    u.Label13 = text("Label13", px(kTubeR + 2 - 30), px(kFeedY - 22), px(14), px(17), "Α");
-    u.Label14 = text("Label14", px(kTubeR + 30), px(kFeedY - 22), px(14), px(17), "Β");
+    u.Label12 = note(form, "Label12", px(330), px(200), px(140), px(17), "αγωγος 1,5  mm^2");
+    u.Label13 = note(form, "Label13", px(kTubeR + 2 - 30), px(kFeedY - 22), px(14), px(17), "Α");
+    u.Label14 = note(form, "Label14", px(kTubeR + 30), px(kFeedY - 22), px(14), px(17), "Β");
     for (rf::Label *l : {u.Label13, u.Label14}) {
         l->setFontBold(true);
         l->setForeColor(rf::bgr(0x0000C0));
     }
 
     // ---- the matching network ----------------------------------------------------------------------
-    u.Label15 = text("Label15", px(300), px(404), px(240), px(17), "Δικτυωμα προσαρμογης αντιστασεων");
+    u.Label15 = note(form, "Label15", px(300), px(404), px(240), px(17), "Δικτυωμα προσαρμογης αντιστασεων");
     u.Label15->setFontBold(true);
     u.Image1 = form.image(QStringLiteral("Image1"), px(300), px(kFeedY - 15), px(110), px(30),
                           QStringLiteral("Circuit_SeriesCapacitor.svg"));

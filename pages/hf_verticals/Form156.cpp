@@ -28,8 +28,7 @@ void Form156::build(rf::Form &form)
     addFileMenu(QStringLiteral("Αρχειο"), QStringLiteral("mnuFileItem"), QStringLiteral("mnuTipotaItem"));
 
     Ui &u = ui_;
-    const auto text = [&](const char *name, double l, double t, double w, double height, const char *caption,
-                          QWidget *in = nullptr) { return framed_fields::note(form, name, l, t, w, height, caption, in); };
+    using framed_fields::note;
     const auto result = [&](const char *name, double l, double t, QWidget *in = nullptr) {
         return framed_fields::darkResult(form, name, l, t, px(80), in);
     };
@@ -61,10 +60,10 @@ void Form156::build(rf::Form &form)
     u.Frame3 = form.frame(QStringLiteral("Frame3"), px(300), px(560), px(300), px(44),
                           QStringLiteral("Μηκος καθε ενα απο τα 6 Αντιβαρα  ="));
     u.Label6 = result("Label6", px(10), px(20), u.Frame3);
-    u.Label8 = text("Label8", px(kEndX + 10), px(kRunY + 10), px(260), px(17), "αγωγος  διατομης =1,5mm^2 ή 2,5 mm^2");
-    u.Label9 = text("Label9", px(kRiseX + 20), px(kGround - 48), px(270), px(17),
+    u.Label8 = note(form, "Label8", px(kEndX + 10), px(kRunY + 10), px(260), px(17), "αγωγος  διατομης =1,5mm^2 ή 2,5 mm^2");
+    u.Label9 = note(form, "Label9", px(kRiseX + 20), px(kGround - 48), px(270), px(17),
                     "Αντισταση εισοδου μεταξυ 50 και Ζγρ/2 Ω");
-    u.Label1 = text("Label1", px(184), px(kGround - 84), px(40), px(17), "50Ω");
+    u.Label1 = note(form, "Label1", px(184), px(kGround - 84), px(40), px(17), "50Ω");
     u.Label1->setFontBold(true);
     u.Image1 = form.image(QStringLiteral("Image1"), px(70), px(kGround - 90), px(100), px(56),
                           QStringLiteral("Transceiver.svg"));

@@ -29,8 +29,7 @@ void Form157::build(rf::Form &form)
     addFileMenu();
 
     Ui &u = ui_;
-    const auto text = [&](const char *name, double l, double t, double w, double height, const char *caption,
-                          QWidget *in = nullptr) { return framed_fields::note(form, name, l, t, w, height, caption, in); };
+    using framed_fields::note;
     const auto value = [&](const char *name, double l, double t) {
         rf::Label *label = form.label(QString::fromUtf8(name), l, t, px(76), px(17), QString::fromUtf8(name));
         label->setFontBold(true);
@@ -49,7 +48,7 @@ void Form157::build(rf::Form &form)
         (*options[i])->setBackColor(kRowColours[i]);
         (*options[i])->setAutoFillBackground(true);
     }
-    u.Label10 = text("Label10", px(740), px(292), px(266), px(17), "ΟΔΗΓΙΕΣ");
+    u.Label10 = note(form, "Label10", px(740), px(292), px(266), px(17), "ΟΔΗΓΙΕΣ");
     u.Label10->setFontBold(true);
     u.Label10->setAlignment(rf::Label::Center);
     u.Text1 = form.multiLineText(QStringLiteral("Text1"), px(740), px(312), px(266), px(236));
@@ -76,17 +75,17 @@ void Form157::build(rf::Form &form)
 
     // ---- the lengths on the drawing ------------------------------------------------------------
     u.Label2 = value("Label2", px(612), px(236));
-    u.Label6 = text("Label6", px(330), px(250), px(70), px(17), "3/8 λ στα");
+    u.Label6 = note(form, "Label6", px(330), px(250), px(70), px(17), "3/8 λ στα");
     u.Label8 = value("Label8", px(402), px(250));
-    u.Label5 = text("Label5", px(330), px(272), px(70), px(17), " 3/4 λ στα");
+    u.Label5 = note(form, "Label5", px(330), px(272), px(70), px(17), " 3/4 λ στα");
     u.Label9 = value("Label9", px(402), px(272));
-    u.Label12 = text("Label12", px(470), px(130), px(140), px(17), "1,5 mm^2 ή 2,5 mm^2");
-    u.Label7 = text("Label7", px(402), px(408), px(90), px(17), "C=250pF/2KV");
-    u.Label1 = text("Label1", px(236), px(kPivotY - 24), px(40), px(17), "50Ω");
+    u.Label12 = note(form, "Label12", px(470), px(130), px(140), px(17), "1,5 mm^2 ή 2,5 mm^2");
+    u.Label7 = note(form, "Label7", px(402), px(408), px(90), px(17), "C=250pF/2KV");
+    u.Label1 = note(form, "Label1", px(236), px(kPivotY - 24), px(40), px(17), "50Ω");
     u.Label1->setFontBold(true);
     u.Label3 = value("Label3", px(210), px(kGround + 46));
     u.Label4 = value("Label4", px(560), px(kGround + 46));
-    u.Label11 = text("Label11", px(370), px(kGround + 70), px(110), px(17), "Αντιβαρα λ/4");
+    u.Label11 = note(form, "Label11", px(370), px(kGround + 70), px(110), px(17), "Αντιβαρα λ/4");
     u.Label11->setAlignment(rf::Label::Center);
     u.Image1 = form.image(QStringLiteral("Image1"), px(110), px(kPivotY - 28), px(100), px(56),
                           QStringLiteral("Transceiver.svg"));

@@ -66,21 +66,18 @@ void Form33310::build(rf::Form &form)
     addFileMenu();
 
     Ui &u = ui_;
-    const auto text = [&](const char *name, double l, double t, double w, double height, const char *caption,
-                          QWidget *in = nullptr) { return framed_fields::note(form, name, l, t, w, height, caption, in); };
-    const auto result = [&](const char *name, double l, double t, double w, QWidget *in = nullptr) {
-        return framed_fields::darkResult(form, name, l, t, w, in);
-    };
+    using framed_fields::note;
+    using framed_fields::darkResult;
 
     // ---- inputs, in tab order ------------------------------------------------------------
-    u.Label33 = result("Label33", px(10), px(6), px(200));
+    u.Label33 = darkResult(form, "Label33", px(10), px(6), px(200));
     u.Frame1 = form.frame(QStringLiteral("Frame1"), px(8), px(26), px(232), px(86));
-    u.Label2 = text("Label2", px(8), px(16), px(66), px(17), "f(MHZ)=", u.Frame1);
+    u.Label2 = note(form, "Label2", px(8), px(16), px(66), px(17), "f(MHZ)=", u.Frame1);
     u.Text1 = form.textBox(QStringLiteral("Text1"), px(76), px(12), px(90), px(22), QString(), u.Frame1);
-    u.Label3 = text("Label3", px(8), px(42), px(36), px(17), "λ=", u.Frame1);
-    u.Label1 = result("Label1", px(76), px(42), px(110), u.Frame1);
-    u.Label13 = text("Label13", px(8), px(62), px(36), px(17), "λ/4=", u.Frame1);
-    u.Label12 = result("Label12", px(76), px(62), px(110), u.Frame1);
+    u.Label3 = note(form, "Label3", px(8), px(42), px(36), px(17), "λ=", u.Frame1);
+    u.Label1 = darkResult(form, "Label1", px(76), px(42), px(110), u.Frame1);
+    u.Label13 = note(form, "Label13", px(8), px(62), px(36), px(17), "λ/4=", u.Frame1);
+    u.Label12 = darkResult(form, "Label12", px(76), px(62), px(110), u.Frame1);
 
     u.Frame2 = form.frame(QStringLiteral("Frame2"), px(300), px(260), px(112), px(48),
                           QStringLiteral("Υψος hκ(m) ="));
@@ -125,22 +122,22 @@ void Form33310::build(rf::Form &form)
 
     // ---- results -------------------------------------------------------------------------
     u.Frame9 = form.frame(QStringLiteral("Frame9"), px(254), px(6), px(420), px(66));
-    u.Label8 = text("Label8", px(8), px(8), px(110), px(17), "Rακτινοβολιας=", u.Frame9);
-    u.Label10 = result("Label10", px(120), px(8), px(80), u.Frame9);
-    u.Label9 = text("Label9", px(8), px(26), px(110), px(17), "Αποδοση %=", u.Frame9);
-    u.Label11 = result("Label11", px(120), px(26), px(80), u.Frame9);
-    u.Label23 = text("Label23", px(8), px(44), px(140), px(17), "Απολαβη ως προς λ/4", u.Frame9);
-    u.Label24 = result("Label24", px(150), px(44), px(90), u.Frame9);
+    u.Label8 = note(form, "Label8", px(8), px(8), px(110), px(17), "Rακτινοβολιας=", u.Frame9);
+    u.Label10 = darkResult(form, "Label10", px(120), px(8), px(80), u.Frame9);
+    u.Label9 = note(form, "Label9", px(8), px(26), px(110), px(17), "Αποδοση %=", u.Frame9);
+    u.Label11 = darkResult(form, "Label11", px(120), px(26), px(80), u.Frame9);
+    u.Label23 = note(form, "Label23", px(8), px(44), px(140), px(17), "Απολαβη ως προς λ/4", u.Frame9);
+    u.Label24 = darkResult(form, "Label24", px(150), px(44), px(90), u.Frame9);
 
     u.Frame3 = form.frame(QStringLiteral("Frame3"), px(560), px(96), px(150), px(42),
                           QStringLiteral("Οριζοντιος αγωγος"));
-    u.Label4 = result("Label4", px(30), px(18), px(100), u.Frame3);
+    u.Label4 = darkResult(form, "Label4", px(30), px(18), px(100), u.Frame3);
     u.Label4->setAlignment(rf::Label::Center);
-    u.Label18 = result("Label18", px(470), px(160), px(110));
-    u.Label19 = result("Label19", px(436), px(210), px(110));
+    u.Label18 = darkResult(form, "Label18", px(470), px(160), px(110));
+    u.Label19 = darkResult(form, "Label19", px(436), px(210), px(110));
     u.Frame8 = form.frame(QStringLiteral("Frame8"), px(436), px(kFeedY + 8), px(100), px(42),
                           QStringLiteral("Rεισοδου="));
-    u.Label7 = result("Label7", px(10), px(18), px(84), u.Frame8);
+    u.Label7 = darkResult(form, "Label7", px(10), px(18), px(84), u.Frame8);
 
     // The matching network between the foot of the mast and the transceiver.
     u.net.build(form, px(kNetLeft), px(kNetTop));
@@ -149,22 +146,22 @@ void Form33310::build(rf::Form &form)
                           QStringLiteral("Transceiver.svg"));
     u.Image4 = form.image(QStringLiteral("Image4"), px(936), px(146), px(30), px(44),
                           QStringLiteral("Form33310_Image4.svg"));
-    u.Label14 = text("Label14", px(800), px(178), px(80), px(17), "Μονωτηρας");
-    u.Label15 = text("Label15", px(kMastR + 14), px(kMastFoot), px(80), px(17), "Μονωτηρας");
-    u.Label16 = text("Label16", px(800), px(kFeedY - 20), px(40), px(17), "50Ω");
+    u.Label14 = note(form, "Label14", px(800), px(178), px(80), px(17), "Μονωτηρας");
+    u.Label15 = note(form, "Label15", px(kMastR + 14), px(kMastFoot), px(80), px(17), "Μονωτηρας");
+    u.Label16 = note(form, "Label16", px(800), px(kFeedY - 20), px(40), px(17), "50Ω");
     u.Label16->setFontBold(true);
 
     drawAntenna(form);
 
     // ---- notes ---------------------------------------------------------------------------
-    u.Label22 = text("Label22", px(254), px(532), px(750), px(46),
+    u.Label22 = note(form, "Label22", px(254), px(532), px(750), px(46),
                      "Η αντισταση ακτινοβολιας διαβαζεται απο δημοσιευμενο διαγραμμα σχεδιασης της κεραιας Γ, "
                      "διορθωμενο με τους συντελεστες βραχυνσης σβκ και σβο του κατακορυφου και του οριζοντιου "
                      "αγωγου. Η κεραια ακτινοβολει ενα κατακορυφο και ενα οριζοντιο λοβο, των οποιων το "
                      "διανυσματικο αθροισμα δινει μεγαλυτερη συνολικη γωνια ακτινοβολιας απο εκεινη ενος "
                      "μονοπολου λ/4.");
     u.Label22->setForeColor(rf::bgr(0x800000));
-    u.Label17 = text("Label17", px(8), px(596), px(996), px(60),
+    u.Label17 = note(form, "Label17", px(8), px(596), px(996), px(60),
                      "Στον υπολογισμο του βαθμου αποδοσης της κεραιας δεν ελαβαμε υποψη  τις απωλειες του "
                      "δικτυωματος προσαρμογης ή του αυτοματου συντονιστικου που συνηθως χρησιμοποιουν σημερα οι "
                      "περισσοτεροι ερασιτεχνες.        Ειναι προφανες οτι πρεπει να προτειμονται τα καλης "

@@ -33,11 +33,8 @@ void Form33312::build(rf::Form &form)
     addFileMenu();
 
     Ui &u = ui_;
-    const auto text = [&](const char *name, double l, double t, double w, double height, const char *caption,
-                          QWidget *in = nullptr) { return framed_fields::note(form, name, l, t, w, height, caption, in); };
-    const auto result = [&](const char *name, double l, double t, double w, QWidget *in = nullptr) {
-        return framed_fields::darkResult(form, name, l, t, w, in);
-    };
+    using framed_fields::note;
+    using framed_fields::darkResult;
     const auto box = [&](rf::Frame *&frame, const char *frameName, int index, const char *caption,
                          rf::TextBox *&textBox, const char *boxName, double l, double t, double w) {
         frame = form.frame(QString::fromUtf8(frameName), px(l), px(t), px(w), px(48), QString::fromUtf8(caption),
@@ -54,23 +51,23 @@ void Form33312::build(rf::Form &form)
     box(u.Frame7[1], "Frame7", 1, "Rγειωσης(Ω)=", u.Text6, "Text6", 330, 600, 130);
 
     u.Frame3 = form.frame(QStringLiteral("Frame3"), px(170), px(8), px(110), px(48), QStringLiteral("λ(m)="));
-    u.Label1 = result("Label1", px(8), px(22), px(94), u.Frame3);
+    u.Label1 = darkResult(form, "Label1", px(8), px(22), px(94), u.Frame3);
 
     // ---- comparisons -------------------------------------------------------------------------
     u.Frame1 = form.frame(QStringLiteral("Frame1"), px(470), px(8), px(350), px(148));
-    u.Label43 = text("Label43", px(8), px(14), px(190), px(17), "Αν το σωληνοειδες εχει Q=", u.Frame1);
+    u.Label43 = note(form, "Label43", px(8), px(14), px(190), px(17), "Αν το σωληνοειδες εχει Q=", u.Frame1);
     u.Text7 = form.textBox(QStringLiteral("Text7"), px(200), px(10), px(80), px(22), QString(), u.Frame1);
-    u.Label42 = text("Label42", px(8), px(42), px(240), px(46),
+    u.Label42 = note(form, "Label42", px(8), px(42), px(240), px(46),
                      "Υπεροχη της κεραιας με γραμμικο πηνιο, ως προς κεραια με  σωληνοειδες =", u.Frame1);
-    u.Label41 = result("Label41", px(252), px(56), px(90), u.Frame1);
-    u.Label44 = text("Label44", px(8), px(96), px(240), px(46), "Αυτεπαγωγη σωληνοειδους πηνιου L=", u.Frame1);
-    u.Label45 = result("Label45", px(252), px(96), px(90), u.Frame1);
+    u.Label41 = darkResult(form, "Label41", px(252), px(56), px(90), u.Frame1);
+    u.Label44 = note(form, "Label44", px(8), px(96), px(240), px(46), "Αυτεπαγωγη σωληνοειδους πηνιου L=", u.Frame1);
+    u.Label45 = darkResult(form, "Label45", px(252), px(96), px(90), u.Frame1);
     u.Frame12 = form.frame(QStringLiteral("Frame12"), px(470), px(162), px(350), px(80),
                            QStringLiteral(",,,,,,,,,,,,,,,,,,,,,,  ΣΥΓΚΡΙΣΕΙΣ ,,,,,,,,,,,,,,,,,,,,,,"));
-    u.Label46 = text("Label46", px(8), px(18), px(240), px(58),
+    u.Label46 = note(form, "Label46", px(8), px(18), px(240), px(58),
                      "Ποσο μειoνεκτει  η κεραια με γραμμικο πηνιο, ως προς την κεραια με  υψος  λ/4 =", u.Frame12);
-    u.Label47 = result("Label47", px(252), px(34), px(90), u.Frame12);
-    u.Label49 = text("Label49", px(846), px(24), px(156), px(74),
+    u.Label47 = darkResult(form, "Label47", px(252), px(34), px(90), u.Frame12);
+    u.Label49 = note(form, "Label49", px(846), px(24), px(156), px(74),
                      "Αξιζει αραγε τον κοπο να φτιαξεις το γραμμικο πηνιο για τοσα λιγα db? μαλλον οχι");
     u.Label49->setForeColor(rf::bgr(0x0000C0));
     u.Label49->setFontBold(true);
@@ -88,24 +85,24 @@ void Form33312::build(rf::Form &form)
                              QStringLiteral("Καθαρισμος"));
 
     // ---- the drawing -------------------------------------------------------------------------
-    u.Label2 = result("Label2", px(204), px(436), px(54));
+    u.Label2 = darkResult(form, "Label2", px(204), px(436), px(54));
     u.Label2->setAlignment(rf::Label::RightJustify);
-    u.Label3 = result("Label3", px(kInnerX + 4), px(364), px(kOuterX - kInnerX - 8));
+    u.Label3 = darkResult(form, "Label3", px(kInnerX + 4), px(364), px(kOuterX - kInnerX - 8));
     u.Label3->setAlignment(rf::Label::Center);
-    u.Label30 = text("Label30", px(kOuterX + 6), px(kFootY - 18), px(14), px(17), "a");
-    u.Label31 = text("Label31", px((kInnerX + kOuterX) / 2 - 4), px(kBarY - 22), px(14), px(17), "b");
-    u.Label32 = text("Label32", px(kRadX - 18), px(kFootY - 18), px(14), px(17), "c");
-    u.Label33 = text("Label33", px(kRadX - 18), px(kBarY - 8), px(14), px(17), "d");
-    u.Label34 = text("Label34", px(kRadX - 18), px(kTopY - 6), px(14), px(17), "e");
+    u.Label30 = note(form, "Label30", px(kOuterX + 6), px(kFootY - 18), px(14), px(17), "a");
+    u.Label31 = note(form, "Label31", px((kInnerX + kOuterX) / 2 - 4), px(kBarY - 22), px(14), px(17), "b");
+    u.Label32 = note(form, "Label32", px(kRadX - 18), px(kFootY - 18), px(14), px(17), "c");
+    u.Label33 = note(form, "Label33", px(kRadX - 18), px(kBarY - 8), px(14), px(17), "d");
+    u.Label34 = note(form, "Label34", px(kRadX - 18), px(kTopY - 6), px(14), px(17), "e");
     for (rf::Label *l : {u.Label30, u.Label31, u.Label32, u.Label33, u.Label34}) {
         l->setFontBold(true);
         l->setForeColor(rf::bgr(0x0000C0));
     }
-    u.Label15 = text("Label15", px(kOuterX + 14), px(kBarY - 10), px(200), px(17), "Συντονισμος κεραιας για Χin=0");
-    u.Label16 = text("Label16", px(kInnerX + 6), px(400), px(kOuterX - kInnerX - 12), px(70),
+    u.Label15 = note(form, "Label15", px(kOuterX + 14), px(kBarY - 10), px(200), px(17), "Συντονισμος κεραιας για Χin=0");
+    u.Label16 = note(form, "Label16", px(kInnerX + 6), px(400), px(kOuterX - kInnerX - 12), px(70),
                      "Γραμμικο πηνιο απο χαλκο- σωληνα");
     u.Label16->setAlignment(rf::Label::Center);
-    u.Label11 = text("Label11", px(kNetRight + 4), px(kFeedY - 20), px(52), px(17), "Zo=50Ω");
+    u.Label11 = note(form, "Label11", px(kNetRight + 4), px(kFeedY - 20), px(52), px(17), "Zo=50Ω");
     u.Label11->setFontBold(true);
 
     u.net.build(form, px(kNetLeft), px(kNetTop));
@@ -136,7 +133,7 @@ void Form33312::build(rf::Form &form)
                                 "Label14", "Label18", "Label19", "Label22", "Label23", "Label24", "Label29",
                                 "Label35", "Label36", "Label37", "Label38", "Label39", "Label40", "Label48"};
     for (size_t i = 0; i < std::size(panel); ++i)
-        *panel[i] = result(panelNames[i], px(6), px(18 + 18.4 * double(i)), px(130), u.Frame8);
+        *panel[i] = darkResult(form, panelNames[i], px(6), px(18 + 18.4 * double(i)), px(130), u.Frame8);
 
     // ---- the coils that go to the solenoid page ------------------------------------------------
     const QString tip = QStringLiteral("Πατειστε εδω για να υπολογισετε το πηνιο");
