@@ -99,7 +99,7 @@ const std::vector<PageCaption> &pageCatalog()
         {"Form171c50", "1.6.6  Κεραια  Yagi - Uda 50 στοιχειων"},
         {"Form171c", "1.6.6   Υπολογισμος μακριων κεραιων Yagi-Uda   κατα  DL6WU  (για περισσοτερα απο 8 στοιχεια)"},
         // Yagi-Uda report page
-        {"Form25", "1.4.1   Κεραίες Yagi - Uda"},
+        {"Form25", "1.4.1   Κεραίες Yagi - Uda "},
         // Line loss, SWR, impedance and matching calculators and line-made components
         {"Form12", "ΥΠΟΛΟΓΙΣΜΟΣ ΠΥΚΝΩΤΗ ΑΠΟ ΟΜΟΑΞΟΝΙΚΟ ΚΑΛΩΔΙΟ"},
         {"Form12a", "2.10  ΥΠΟΛΟΓΙΣΜΟΣ ΠΥΚΝΩΤΗ ΑΠΟ ΟΜΟΑΞΟΝΙΚΟ ΚΑΛΩΔΙΟ (Ακριβης μεθοδος)"},
