@@ -5,6 +5,7 @@
 #include "pages/dipoles/dipole_sketch.h"
 #include "pages/dipoles/wire_dipole_calc.h"
 #include "platform/numbers.h"
+#include "platform/quiet_step.h"
 
 namespace {
 using dipoles::kDimension;
@@ -162,6 +163,9 @@ void Form113::Command1_Click()
     if (!dipoles::frequencyOk(u.Text1, f))   // f is kept even when refused
         return;
     const dipoles::LinearLoadedDipole d = dipoles::linearLoadedDipole(f);
+    // A frequency just above 0 can overflow λ while the legs stay finite:
+    // stop before anything is kept or shown.
+    rf::requireSoundArithmetic();
     Lamda = d.lambda;
     Hd = d.fullLeg;
     H2 = d.twoWireLeg;

@@ -5,6 +5,7 @@
 #include "pages/dipoles/dipole_sketch.h"
 #include "pages/dipoles/wire_dipole_calc.h"
 #include "platform/numbers.h"
+#include "platform/quiet_step.h"
 
 namespace {
 using dipoles::kDimension;
@@ -108,6 +109,9 @@ void Form3106::Command1_Click()
     Ui &u = ui_;
     if (dipoles::frequencyOk(u.Text1, f)) {   // f is kept even when refused
         const dipoles::FullWaveWire w = dipoles::fullWaveWire(f);
+        // A frequency just above 0 can overflow λ while the wire stays
+        // finite: stop before anything is kept or shown.
+        rf::requireSoundArithmetic();
         const QString m2 = QStringLiteral("####0.00 m");
         wire = w.wire;
         u.Label1->setCaption(rf::fmt(wire, m2));

@@ -145,6 +145,21 @@ protected:
     std::unique_ptr<PageDriver> d;
 };
 
+// A label is drawn on its container like a line: beneath every windowed
+// control there, also those made before it (the boxes, the frame, the
+// picture box, the scroll bar and the lists here), so a label that runs
+// under a box never covers it.
+TEST_F(Controls, ALabelLiesBeneathEveryWindowedControlWhateverTheOrderOfMaking)
+{
+    QWidget *label = d->control(QStringLiteral("Label1")).widget();
+    const QObjectList stacking = label->parentWidget()->children();   // bottom first
+    for (const char *name : {"Text1", "Text2", "Frame1", "Picture1", "hsb1", "Combo1", "Combo2", "Command1"}) {
+        QWidget *w = d->control(QString::fromLatin1(name)).widget();
+        ASSERT_EQ(w->parentWidget(), label->parentWidget()) << name;
+        EXPECT_LT(stacking.indexOf(label), stacking.indexOf(w)) << name;
+    }
+}
+
 TEST_F(Controls, OptionChosenWithTheMouseClicksThenReleasesWithTheKeyboardOnlyClicks)
 {
     d->chooseWithMouse(QStringLiteral("Option2"));

@@ -364,6 +364,9 @@ TEST_F(MainWindow, TimerClosesTheAboutPageAtEveryTick)
     rf::dispatch(timer.Tick);
     EXPECT_FALSE(page("Form9").isLoaded());
     EXPECT_TRUE(main.isShown());
+    // Never stopped: it keeps ticking every 50 s.
+    EXPECT_TRUE(timer.timerEnabled());
+    EXPECT_EQ(timer.interval(), 50000);
 }
 
 // ---- menus ----------------------------------------------------------------------

@@ -44,6 +44,8 @@ TEST(NumericFunctions, RoundingTakesHalvesUpwards)
         {"Round1(-2.25)", [] { return Round1(-2.25); }, -2.2},
         {"Round2(0.125)", [] { return Round2(0.125); }, 0.13},
         {"Round2(-0.125)", [] { return Round2(-0.125); }, -0.12},
+        // Applied to the binary value, a hair below −2.345: not −2.34.
+        {"Round2(-2.345)", [] { return Round2(-2.345); }, -2.35},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(c.run(), c.expected) << c.name;

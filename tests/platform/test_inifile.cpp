@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 QString pathIn(const QString &name) { return QDir(rftest::tempProgramFolder()).filePath(name); }
@@ -188,6 +190,25 @@ TEST(IniWrite, CreatesTheFileAndReadsBackWhatItWrote)
     // characters outside the code page come back as "?"
     ASSERT_TRUE(rf::iniWrite(path, "x", "y", "Жé"));
     EXPECT_EQ(rf::iniRead(path, "x", "y"), QString("??"));
+}
+
+// A write never rewrites the settings file in place: the new content goes
+// into a file of its own that then takes the old one's name in one step. A
+// second name for the old file (a reader that opened it before) still sees
+// the old content whole, never a half-written mix.
+TEST(IniWrite, ReplacesTheFileInOneStepAndNeverRewritesItInPlace)
+{
+    const QString path = pathIn("whole.ini");
+    const QString oldCopy = pathIn("whole.old");
+    const QByteArray before = "[RG58]\r\na(1)=0.02\r\na(2)=0.03\r\n";
+    writeBytes(path, before);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(oldCopy).constData()), 0);
+
+    ASSERT_TRUE(rf::iniWrite(path, "RG58", "a(1)", "0.5"));
+    EXPECT_EQ(show(readBytes(path)), "[RG58]\r\na(1)=0.5\r\na(2)=0.03\r\n");
+    EXPECT_EQ(show(readBytes(oldCopy)), show(before));
+    EXPECT_EQ(QDir(rftest::tempProgramFolder()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"whole.ini", "whole.old"}));
 }
 
 TEST(IniWrite, FailsWhereNoFileCanBeWrittenAndLeavesNoTrace)

@@ -129,6 +129,35 @@ TEST_F(Form6005Test, MessagesLeaveTheResultsOfTheLastComputation)
     }
 }
 
+// The check lets a pipe of 6 cable diameters pass (callers hand in 7 cm and
+// 10 cm pipes, the 14-30 MHz preset 11 cm with RG213), while the message and
+// the tool tip still speak of 12 diameters, as written.
+TEST_F(Form6005Test, PipeCheckAsksSixCableDiametersWhileItsTextsSpeakOfTwelve)
+{
+    EXPECT_EQ(PageDriver("Form6005").control("Text2").widget()->toolTip().toStdString(),
+              "H διαμετρος για το RG213 πρεπει να ειναι μεγαλυτερη απο 12.336 cm και "
+              "μεγαλυτερη απο τα 6 cm για το RG58.");
+    const struct {
+        const char *pipe, *cable;
+        bool passes;
+    } cases[] = {{"6.2", nullptr, true},   {"11", nullptr, true},   {"12.3", nullptr, true},
+                 {"6.16", nullptr, false}, {"3", "Option2", true}, {"2.9", "Option2", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pipe);
+        rftest::resetPages();
+        PageDriver p("Form6005");
+        if (c.cable)
+            p.choose(u(c.cable));
+        p.press("Command2");
+        p.type("Text1", "14");
+        p.type("Text2", u(c.pipe));
+        if (!c.passes)
+            rftest::expectMessage(u(kTitle), u(kPipeMessage));
+        p.press("Command1");
+        EXPECT_EQ(p.caption("Label1").isEmpty(), !c.passes);
+    }
+}
+
 // The cable diameter is shown before the pipe check: a newly chosen RG58 with
 // a pipe too narrow for it shows 4.953 mm above the old RG213 results.
 TEST_F(Form6005Test, CableDiameterShowsEvenWhenThePipeIsRefused)

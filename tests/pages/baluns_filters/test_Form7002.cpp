@@ -1,5 +1,6 @@
 // 7.3 High-Q box cavities: worked examples, the frequency message and the
 // cylindrical page it opens.
+#include "platform/dispatch.h"
 #include "tests/pages/baluns_filters/filter_page_cases.h"
 
 namespace {
@@ -49,6 +50,28 @@ TEST(Form7002, ScalesBothCavitiesWithFrequencyAndWidth)
     };
     for (const Case &c : cases)
         filtertest::run("Form7002", kResults, c);
+}
+
+// A frequency that passes the check but is so small that the line lengths
+// overflow: the press stops with one fault message before any of the
+// fourteen values changes.
+TEST(Form7002, AFrequencyTooSmallForItsLinesStopsThePressOnce)
+{
+    for (const char *f : {"1e-307", "2e-306"}) {
+        SCOPED_TRACE(f);
+        rftest::resetPages();
+        rftest::PageDriver d(QStringLiteral("Form7002"));
+        std::vector<QString> before;
+        for (const char *l : kResults)
+            before.push_back(d.caption(QString::fromUtf8(l)));
+        d.type(QStringLiteral("Text1"), QString::fromUtf8(f));
+        rftest::expectMessage(QString::fromUtf8(rf::kFaultTitle), QString::fromUtf8(rf::kFaultText));
+        const size_t shown = rftest::messages().shown.size();
+        d.press(QStringLiteral("Command1"));
+        EXPECT_EQ(rftest::messages().shown.size() - shown, 1u);
+        for (size_t i = 0; i < kResults.size(); ++i)
+            EXPECT_EQ(d.caption(QString::fromUtf8(kResults[i])), before[i]) << kResults[i];
+    }
 }
 
 TEST(Form7002, ClearEmptiesAllFourteenValues)

@@ -4,6 +4,7 @@
 // frequency box at the top left, and the check of the hand-off to the
 // current-balun page.
 #include "app/index_page.h"
+#include "platform/dispatch.h"
 #include "tests/support/driver.h"
 #include "tests/support/page_test.h"
 #include "tests/support/scripted.h"
@@ -82,6 +83,25 @@ void refusedFrequencies(const char *page, const char *opening, std::initializer_
         }
         computeAt(d, f, true);
         expect(d);
+    }
+}
+
+// A frequency that passes the check (f > 0) but is so small that the
+// wavelength overflows: the press stops with one fault message, and no
+// text on the page changes (the results of the opening computation stay).
+inline void tinyFrequencyFaultsOnce(const char *page)
+{
+    for (const char *f : {"1e-307", "1.6e-306"}) {   // 300/f beyond the largest double
+        SCOPED_TRACE(f);
+        rftest::resetPages();
+        rftest::PageDriver d(u(page));
+        d.type("Text1", u(f));
+        const std::string before = rftest::visibleTexts(d.form()).join(u'|').toStdString();
+        rftest::expectMessage(u(rf::kFaultTitle), u(rf::kFaultText));
+        const std::size_t shown = rftest::messages().shown.size();
+        d.press("Command1");
+        EXPECT_EQ(rftest::messages().shown.size() - shown, 1u);
+        EXPECT_EQ(rftest::visibleTexts(d.form()).join(u'|').toStdString(), before);
     }
 }
 

@@ -103,4 +103,7 @@ TEST_F(Form113Test, Menus)
     EXPECT_TRUE(PageDriver::pageNamed("Form10").isShown());
 }
 
+// A frequency too small for its wavelength passes the check and overflows.
+TEST_F(Form113Test, AFrequencyTooSmallForItsWavelengthFaultsOnce) { tinyFrequencyFaultsOnce("Form113"); }
+
 } // namespace

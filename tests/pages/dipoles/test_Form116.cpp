@@ -78,4 +78,7 @@ TEST_F(Form116Test, FileMenuOnly)
     EXPECT_EQ(d.form().findMenuItem(QStringLiteral("mnuCurrentBalUnItem")), nullptr);
 }
 
+// A frequency too small for its wavelength passes the check and overflows.
+TEST_F(Form116Test, AFrequencyTooSmallForItsWavelengthFaultsOnce) { tinyFrequencyFaultsOnce("Form116"); }
+
 } // namespace

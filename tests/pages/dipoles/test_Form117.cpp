@@ -54,4 +54,7 @@ TEST_F(Form117Test, ClearLeavesWavelengthAndInsets)
     EXPECT_EQ(d.caption("Label5"), QString());
 }
 
+// A frequency too small for its wavelength passes the check and overflows.
+TEST_F(Form117Test, AFrequencyTooSmallForItsWavelengthFaultsOnce) { tinyFrequencyFaultsOnce("Form117"); }
+
 } // namespace

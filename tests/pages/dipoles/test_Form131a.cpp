@@ -3,6 +3,8 @@
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
+#include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using rftest::PageDriver;
@@ -82,6 +84,38 @@ TEST_F(Form131aTest, PictureToggles)
         EXPECT_EQ(d.visible("Frame7"), c.frame7);
         EXPECT_TRUE(d.visible("Frame5"));
         EXPECT_TRUE(d.visible("Frame1"));
+    }
+}
+
+// A picture frame, once shown, hides the main frame behind it: changing the
+// texts beneath changes nothing that is seen inside the picture frame. With
+// the pictures hidden the same change is seen, so the comparison can tell.
+TEST_F(Form131aTest, AShownPictureFrameHidesTheTextsBeneathIt)
+{
+    const struct {
+        const char *what;
+        std::vector<const char *> presses;
+        const char *frame;
+        bool covered;
+    } cases[] = {
+        {"no picture", {}, "Frame6", false},
+        {"parallel feed", {"Command4"}, "Frame6", true},
+        {"160/80", {"Command5", "Command4"}, "Frame7", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        rftest::resetPages();
+        PageDriver d("Form131a");
+        for (const char *b : c.presses)
+            d.press(u(b));
+        QWidget *surface = d.form().surface();
+        QWidget *frame = d.control(u(c.frame)).widget();
+        const QRect area(frame->mapTo(surface, QPoint(0, 0)), frame->size());
+        const QImage before = surface->grab(area).toImage();
+        for (const char *label : {"Label1", "Label2"})
+            dynamic_cast<rf::Label &>(d.control(u(label))).setCaption(u("ΧΧΧΧ ΧΧΧΧ ΧΧΧΧ ΧΧΧΧ ΧΧΧΧ ΧΧΧΧ ΧΧΧΧ"));
+        const QImage after = surface->grab(area).toImage();
+        EXPECT_EQ(before == after, c.covered);
     }
 }
 

@@ -146,4 +146,23 @@ TEST_F(Form140Test, BalunHandOffPassesTheLastFrequency)
     });
 }
 
+// A dipole a little longer than resonance needs a small negative reactance:
+// the winding library finds no winding and says so. The three winding
+// labels are emptied rather than left with the last coil's winding; L and
+// the other results are those of this dipole.
+TEST_F(Form140Test, NoWindingForASmallNegativeInductance)
+{
+    PageDriver d("Form140");
+    ASSERT_EQ(d.caption("Label30").toStdString(), kDefaults[1]);   // a winding on screen
+    CoilN = 12.5;   // what the library holds from an earlier winding
+    typeInputs(d, Inputs{"1.849", "40.3", "35", "1.785", "10", "5", "1"});
+    rftest::expectMessage(u("ΠΡΟΣΟΧΗ Δ<0"), u("Μη αποδεκτο αποτελεσμα , Αλλαξε την τελευταια εισαγωγη"),
+                          rf::MsgResult::OK, rf::MsgIcon::Information);
+    d.press("Command1");
+    expectResults(d, {"-18.7", "", "", "", "72.9", "72.7", "1.5", "100.3"});
+    EXPECT_DOUBLE_EQ(CoilN, 12.5);
+    EXPECT_EQ(rftest::messages().shown.size(), 1u);
+}
+
+
 } // namespace

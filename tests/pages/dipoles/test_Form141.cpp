@@ -177,4 +177,23 @@ TEST_F(Form141Test, BalunHandOffPassesTheLastF1)
     });
 }
 
+// The longest dipole the page takes (A just under 71.25/f1), of a very thick
+// conductor close to the ground, needs a small negative reactance at f1: the
+// winding library finds no winding and says so. The three winding labels
+// are emptied rather than left with the last coil's winding.
+TEST_F(Form141Test, NoWindingForASmallNegativeInductance)
+{
+    PageDriver d("Form141");
+    ASSERT_EQ(d.caption("Label30").toStdString(), kDefaults[1]);   // a winding on screen
+    CoilN = 12.5;   // what the library holds from an earlier winding
+    typeInputs(d, Inputs{"3.78", "7.05", "18.848", "3000", "0.2", "5", "1"}, kBoxes);
+    rftest::expectMessage(u("ΠΡΟΣΟΧΗ Δ<0"), u("Μη αποδεκτο αποτελεσμα , Αλλαξε την τελευταια εισαγωγη"),
+                          rf::MsgResult::OK, rf::MsgIcon::Information);
+    d.press("Command1");
+    expectResults(d, {"-0.6", "", "", "", "65.7", "65.6", "1.3", "100.2"});
+    EXPECT_DOUBLE_EQ(CoilN, 12.5);
+    EXPECT_EQ(rftest::messages().shown.size(), 1u);
+}
+
+
 } // namespace

@@ -143,4 +143,7 @@ TEST_F(Form3105Test, Menus)
     EXPECT_TRUE(PageDriver::pageNamed("Form9").isShown());
 }
 
+// A frequency too small for its wavelength passes the check and overflows.
+TEST_F(Form3105Test, AFrequencyTooSmallForItsWavelengthFaultsOnce) { tinyFrequencyFaultsOnce("Form3105"); }
+
 } // namespace

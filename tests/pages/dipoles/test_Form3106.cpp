@@ -1,5 +1,6 @@
 // The one-wavelength wire page: worked examples, the frequency message with
 // the focus back in the box after every press, and clearing.
+#include "tests/pages/dipoles/dipole_page_cases.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
@@ -85,6 +86,12 @@ TEST_F(Form3106Test, ToolTipsAndNoBalunLink)
     EXPECT_EQ(d.control("Label8").widget()->toolTip(), u("Γραμμη 50Ω τυχαιου μηκους"));
     d.press("Label5");   // the balun caption is not a link
     EXPECT_FALSE(PageDriver::pageNamed("Form6001").isLoaded());
+}
+
+// A frequency too small for its wavelength passes the check and overflows.
+TEST_F(Form3106Test, AFrequencyTooSmallForItsWavelengthFaultsOnce)
+{
+    dipole_cases::tinyFrequencyFaultsOnce("Form3106");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // order, the drawings chosen by the options, clearing, and an overflow that
 // the checks let through.
 #include "platform/dispatch.h"
+#include "tests/pages/dipoles/dipole_page_cases.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
@@ -170,6 +171,13 @@ TEST_F(Form33Test, FileMenu)
     EXPECT_EQ(d.form().findMenuItem(QStringLiteral("mnuPrintItem"))->caption(), u("Εκτυπωση"));
     EXPECT_EQ(d.form().findMenuItem(QStringLiteral("mnuExitItem"))->caption(), u("Εξοδος"));
     EXPECT_EQ(d.form().findMenuItem(QStringLiteral("mnuAboutItem")), nullptr);
+}
+
+// Just above the smallest frequencies: λ overflows while the lengths stay
+// finite; still one fault message and no text changed.
+TEST_F(Form33Test, AFrequencyTooSmallForItsWavelengthFaultsOnce)
+{
+    dipole_cases::tinyFrequencyFaultsOnce("Form33");
 }
 
 } // namespace
