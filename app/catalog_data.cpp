@@ -87,7 +87,7 @@ const std::vector<PageCaption> &pageCatalog()
         {"Form170", "1.4.1  Υπολογισμος κεραιων Yagi-Uda  κατα ARRL και ΝΒS"},
         // Yagi-Uda design for 2 to 50 elements and Yagi stacking
         {"Form170b", "1.4.1b  Υπολογισμος κεραιων Yagi-Uda  "},
-        {"Form3405", "1.4.6  Συνδιασμοι ομοιων Κεραιων Yagi-Uda"},
+        {"Form3405", "1.4.6  Συνδιασμοι ομοιων Κεραιων Yagi-Uda "},
         // Long Yagi-Uda design and element tables
         {"Form171c19", "1.6.6  Κεραια  Yagi - Uda 19 στοιχειων"},
         {"Form171c21", "1.6.6  Κεραια  Yagi - Uda 21 στοιχειων"},
