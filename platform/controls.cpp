@@ -117,7 +117,9 @@ namespace {
 // The program's focus: the control of a page that last took the keyboard
 // focus. It moves only when the focus reaches another control of a page; a
 // message box, a dialog, a menu, another program (or none) taking the focus
-// leaves it where it is, so giving the focus back raises nothing.
+// leaves it where it is, so giving the focus back raises nothing. A control
+// loses the focus only to another control of its own page: going over to
+// another page's window is that page's activation, not a leaving of the box.
 class FocusTracker final : public QObject {
 public:
     FocusTracker() : QObject(qApp)
@@ -146,7 +148,7 @@ private:
         QPointer<QWidget> previous = holder_;
         QWidget *next = c->widget();
         holder_ = next;
-        if (previous)
+        if (previous && previous->window() == next->window())
             if (auto *p = dynamic_cast<Control *>(previous.data()))
                 fire(p->LostFocus);
         // LostFocus may have moved the focus on, or unloaded the page.

@@ -306,10 +306,13 @@ TEST_F(Controls, TextBoxFocusEventsOnlyForMovesBetweenControlsOfThePages)
     d->focus(QStringLiteral("Text1"));
     EXPECT_EQ(take(true), Log{});
 
-    // A control of another page takes it: LostFocus; coming back: GotFocus.
+    // A control of another page takes it: that is the other page's
+    // activation, not a leaving of this box (a LostFocus handler that checks
+    // the box must not run when the user turns to another page); coming
+    // back: GotFocus.
     PageDriver second(QStringLiteral("FormTestControls2"));
     second.focus(QStringLiteral("Text1"));
-    EXPECT_EQ(take(true), (Log{"Text1 LostFocus"}));
+    EXPECT_EQ(take(true), Log{});
     d->focus(QStringLiteral("Text1"));
     EXPECT_EQ(take(true), (Log{"Text1 GotFocus"}));
 
