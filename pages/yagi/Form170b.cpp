@@ -3,6 +3,7 @@
 #include "app/input_check.h"
 #include "lib/module1.h"
 #include "lib/settings.h"
+#include "pages/yagi/yagi_handoffs.h"
 #include "platform/numbers.h"
 
 #include <QFontMetricsF>
@@ -28,6 +29,33 @@ void Form170b::build(rf::Form &form)
     form.setClientSize(15240, 10080);
     addFileMenu();
     Ui &u = ui_;
+
+    // ---- the hand-offs of the design -----------------------------------------------------------
+    u.mnuMatchItem = form.menu(QStringLiteral("mnuMatchItem"), QStringLiteral("Προσαρμογες"));
+    const struct {
+        rf::MenuItem **item;
+        const char *name, *caption;
+        void (Form170b::*handler)();
+    } matching[] = {
+        {&u.mnuGammaItem, "mnuGammaItem", "1.  Προσαρμογη Γαμμα", &Form170b::mnugammaItem_Click},
+        {&u.mnuWmegaItem, "mnuWmegaItem", "2.  Προσαρμογη Ωμεγα", &Form170b::mnuWmegaItem_Click},
+        {&u.mnuBitaItem, "mnuBitaItem", "3.  Προσαρμογη Βητα", &Form170b::mnuBitaItem_Click},
+        {&u.mnuHairpinItem, "mnuHairpinItem", "4.  Προσαρμογη Φουρκετας ", &Form170b::mnuHairpinItem_Click},
+        {&u.mnuClemensItem, "mnuClemensItem", "5.  Προσαρμογη  Clemen's", &Form170b::mnuClemensItem_Click},
+        {&u.mnuDambrelItem, "mnuDambrelItem", "6.  Προσαρμογη με τμημα διπλης γραμμης κατα μηκος της δοκου",
+         &Form170b::mnuDambrelItem_Click},
+        {&u.mnuDeltaItem, "mnuDeltaItem", "7.  Προσαρμογη Δελτα", &Form170b::mnuDeltaItem_Click},
+        {&u.mnuFoldedItem, "mnuFoldedItem", "8.  Προσαρμογη αναδιπλωμενου Διπολου", &Form170b::mnuFoldedItem_Click},
+    };
+    int separator = 2;
+    for (const auto &m : matching) {
+        if (m.item != &u.mnuGammaItem)
+            u.mnuMatchItem->add(QStringLiteral("mnuTipota%1Item").arg(separator++), QStringLiteral("-"));
+        *m.item = u.mnuMatchItem->add(QString::fromUtf8(m.name), QString::fromUtf8(m.caption));
+        (*m.item)->Click = [this, h = m.handler] { (this->*h)(); };
+    }
+    u.mnuStackingItem = form.menuCommand(QStringLiteral("mnuStackingItem"), QStringLiteral("Κεραιες σε φαση"));
+    u.mnuStackingItem->Click = [this] { mnuStackingItem_Click(); };
 
     // ---- the element drawing ---------------------------------------------------------------
     u.Label49 = form.label(QStringLiteral("Label49"), 120, 60, 6000, 255,
@@ -288,5 +316,27 @@ void Form170b::ClearResults()
 void Form170b::HideElementRows() { ui_.rows.hideAll(); }
 
 void Form170b::ShowElementRows(int n) { ui_.rows.show(n); }
+
+// ---- hand-offs: the last computation that passed its checks, never the boxes ------------------
+// remembered_ and design_ change together, so f and dboom always belong to
+// the design whose lengths go with them.
+void Form170b::mnugammaItem_Click() { yagi_handoffs::gamma(remembered_.f, design_.d, design_.lengths[1]); }
+void Form170b::mnuWmegaItem_Click() { yagi_handoffs::omega(remembered_.f, design_.d, design_.lengths[1]); }
+void Form170b::mnuBitaItem_Click()
+{
+    yagi_handoffs::beta(remembered_.f, design_.d, design_.feedResistance, design_.lengths[1]);
+}
+void Form170b::mnuHairpinItem_Click()
+{
+    yagi_handoffs::hairpin(remembered_.f, design_.d, design_.feedResistance, design_.lengths[1]);
+}
+void Form170b::mnuClemensItem_Click() { yagi_handoffs::clemens(remembered_.f, design_.d, design_.lengths[1]); }
+void Form170b::mnuDambrelItem_Click() { yagi_handoffs::lineSection(remembered_.f, design_.boom); }
+void Form170b::mnuDeltaItem_Click() { yagi_handoffs::delta(remembered_.f, design_.d, design_.lengths[1]); }
+void Form170b::mnuFoldedItem_Click()
+{
+    yagi_handoffs::foldedDipole(remembered_.f, remembered_.dboom, design_.d, design_.lengths[1], design_.c);
+}
+void Form170b::mnuStackingItem_Click() { yagi_handoffs::stacking(remembered_.f, design_.phiE, design_.phiH); }
 
 RF_REGISTER_PAGE(Form170b);

@@ -18,6 +18,10 @@
 // computation that went through: d (mean element diameter, mm), L(DE)
 // (`lengths[1]`, cm), R (`feedResistance`, Ω), B (`boom`, cm), c (cm), φE,
 // φH. Both survive the closing of the page.
+//
+// Its menus hand this set on: "Προσαρμογες" to the eight matching pages and
+// "Κεραιες σε φαση" to the stacking page (pages/yagi/yagi_handoffs.h); the
+// frequency and boom diameter handed on are those of `remembered()`.
 
 #include "app/page.h"
 #include "pages/yagi/dl6wu_calc.h"
@@ -44,6 +48,10 @@ public:
         rf::Label *Label58, *Label59, *Label63, *Label64, *Label62, *Label61;
         yagi::MountingPictures pictures;                        // Frame3, Frame4, Frame5
         rf::CommandButton *Command1, *Command2, *Command3;
+        rf::MenuItem *mnuMatchItem;                             // "Προσαρμογες"
+        rf::MenuItem *mnuGammaItem, *mnuWmegaItem, *mnuBitaItem, *mnuHairpinItem, *mnuClemensItem,
+            *mnuDambrelItem, *mnuDeltaItem, *mnuFoldedItem;
+        rf::MenuItem *mnuStackingItem;                          // "Κεραιες σε φαση"
     };
     Ui &ui()
     {
@@ -66,6 +74,17 @@ private:
     void Command3_Click();
     void countChosen();
     void mountingChosen(yagi::MountingPicture picture);
+
+    // The hand-offs of the last valid design (pages/yagi/yagi_handoffs.h).
+    void mnugammaItem_Click();
+    void mnuWmegaItem_Click();
+    void mnuBitaItem_Click();
+    void mnuHairpinItem_Click();
+    void mnuClemensItem_Click();
+    void mnuDambrelItem_Click();
+    void mnuDeltaItem_Click();
+    void mnuFoldedItem_Click();
+    void mnuStackingItem_Click();
 
     // The page procedures of its rows and results.
     void ClearResults();

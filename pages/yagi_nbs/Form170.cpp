@@ -4,11 +4,7 @@
 #include "lib/module1.h"
 #include "pages/matching_methods/Form162b.h"
 #include "pages/matching_methods/Form163.h"
-#include "pages/matching_methods/Form164.h"
-#include "pages/matching_methods/Form165.h"
-#include "pages/matching_methods/Form166b.h"
-#include "pages/matching_methods/Form167.h"
-#include "pages/matching_methods/Form168.h"
+#include "pages/yagi/yagi_handoffs.h"
 #include "platform/numbers.h"
 #include "platform/quiet_step.h"
 #include "platform/system.h"
@@ -403,16 +399,21 @@ void Form170::mnuSaveAsItem_Click()
 }
 
 // ---- matching hand-offs: the page's own frequency and last design ---------------------------
+// Gamma and beta hand on this page's own mask and factors; the other five
+// are the main designer's hand-offs.
 void Form170::mnugammaItem_Click() { Form162b::fromYagi(f_, dmean_, rf::fmt(drivenLength(), kYagiCm)); }
-void Form170::mnuWmegaItem_Click() { Form166b::fromYagi(f_, dmean_, drivenLength()); }
+void Form170::mnuWmegaItem_Click() { yagi_handoffs::omega(f_, dmean_, drivenLength()); }
 void Form170::mnuBitaItem_Click()
 {
     // The beta-matched element is 0.978 of the resonant length; each half 0.489.
     Form163::fromYagi(f_, dmean_, design_.InputResistance, drivenLength() * 0.978, drivenLength() * 0.489);
 }
-void Form170::mnuHairpinItem_Click() { Form165::fromYagi(f_, dmean_, design_.InputResistance, drivenLength()); }
-void Form170::mnuClemensItem_Click() { Form168::fromYagi(f_, dmean_, drivenLength()); }
-void Form170::mnuDeltaItem_Click() { Form164::fromYagi(f_, dmean_, drivenLength()); }
-void Form170::mnuDambrelItem_Click() { Form167::fromYagi(f_, design_.BoomLength); }
+void Form170::mnuHairpinItem_Click()
+{
+    yagi_handoffs::hairpin(f_, dmean_, design_.InputResistance, drivenLength());
+}
+void Form170::mnuClemensItem_Click() { yagi_handoffs::clemens(f_, dmean_, drivenLength()); }
+void Form170::mnuDeltaItem_Click() { yagi_handoffs::delta(f_, dmean_, drivenLength()); }
+void Form170::mnuDambrelItem_Click() { yagi_handoffs::lineSection(f_, design_.BoomLength); }
 
 RF_REGISTER_PAGE(Form170);

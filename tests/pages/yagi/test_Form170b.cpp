@@ -331,8 +331,11 @@ TEST_F(Form170bTest, CaptionsAndTooltips)
     for (const auto &[control, caption] : captions)
         EXPECT_EQ(cap(d, control), caption) << control;
     EXPECT_EQ(QString(u("Ν=4")).front().unicode(), 0x039D);   // a Greek capital Nu
-    // The one menu: "Αρχειο" with print, a separator and exit.
-    ASSERT_EQ(d.form().menus().size(), 1u);
+    // The menu bar: "Αρχειο" with print, a separator and exit, then the
+    // matching menu and the stacking command (their own tests).
+    ASSERT_EQ(d.form().menus().size(), 3u);
+    EXPECT_EQ(d.form().menus()[1]->name, u("mnuMatchItem"));
+    EXPECT_EQ(d.form().menus()[2]->name, u("mnuStackingItem"));
     const rf::MenuItem *file = d.form().menus().front();
     EXPECT_EQ(file->caption(), u("Αρχειο"));
     QStringList items;
