@@ -9,10 +9,13 @@ constexpr double kMountingTw = 15;
 constexpr double kMountingUpperW = 216 * kMountingTw, kMountingUpperH = 96 * kMountingTw;   // each upper picture
 constexpr double kMountingLowerH = 100 * kMountingTw;                         // the lower picture, full width
 constexpr double kMountingGap = 120;
+const QString kMountingThrough = QStringLiteral("Περαστα σε επαφη με δοκο");
+const QString kMountingContact = QStringLiteral("Σε επαφη με την μεταλλικη δοκο");
+const QString kMountingRings = QStringLiteral("Mονωτικο υλικο");
 
 struct MountingLabel {
     const QString &name;
-    const char *caption;
+    const QString &caption;
     double x, y, w, h;   // pixels of the drawing
 };
 } // namespace
@@ -29,22 +32,24 @@ void MountingPictures::build(rf::Form &form, double left, double top, const Moun
     };
     const Picture pictures[] = {
         {"Image1", "Form170b_Image1.svg", left, top, kMountingUpperW, kMountingUpperH,
-         {{n.insulatorThickness, "Παχος μονωτικου >= dmax", 128, 60, 88, 32}, {n.insulatedDmin, "dmin", 8, 52, 36, 15}}},
+         {{n.insulatorThickness, n.insulatorText, 128, 60, 88, 32}, {n.insulatedDmin, n.dminText, 8, 52, 36, 15}}},
         {"Image2", "Form170b_Image2.svg", rightLeft, top, kMountingUpperW, kMountingUpperH,
-         {{n.throughCaption, "Περαστα σε επαφη με δοκο", 4, 3, 208, 15},
-          {n.throughDmin, "dmin", 178, 68, 34, 15},
-          {n.throughDmax, "dmax", 40, 78, 40, 15}}},
+         {{n.throughCaption, kMountingThrough, 4, 3, 208, 15},
+          {n.throughDmin, n.dminText, 178, 68, 34, 15},
+          {n.throughDmax, n.dmaxText, 40, 78, 40, 15}}},
         {"Image3", "Form170b_Image3.svg", left, lowerTop, MountingPictures::kWidth, kMountingLowerH,
-         {{n.contactCaption, "Σε επαφη με την μεταλλικη δοκο", 16, 8, 200, 15},
-          {n.ringMaterial, "Mονωτικο υλικο", 326, 6, 108, 15},
-          {n.ringsDmax, "dmax", 272, 82, 40, 15},
-          {n.ringsDmin, "dmin", 398, 74, 38, 15}}},
+         {{n.contactCaption, kMountingContact, 16, 8, 200, 15},
+          {n.ringMaterial, kMountingRings, 326, 6, 108, 15},
+          {n.ringsDmax, n.dmaxText, 272, 82, 40, 15},
+          {n.ringsDmin, n.dminText, 398, 74, 38, 15}}},
     };
     for (const Picture &p : pictures) {
         form.image(QString::fromUtf8(p.image), p.l, p.t, p.w, p.h, QString::fromUtf8(p.file));
         for (const MountingLabel &l : p.labels) {
+            if (l.name.isEmpty())
+                continue;
             rf::Label *label = form.label(l.name, p.l + l.x * kMountingTw, p.t + l.y * kMountingTw, l.w * kMountingTw, l.h * kMountingTw,
-                                          QString::fromUtf8(l.caption));
+                                          l.caption);
             label->setTransparent(true);
             label->setWordWrap(true);
         }

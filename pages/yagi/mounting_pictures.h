@@ -10,8 +10,9 @@
 //     (lower, full width)
 //
 // Until the first choice all three frames cover their pictures. The label
-// names are the main designer's; a page that numbers them otherwise passes
-// its own in `MountingLabelNames`.
+// names and the texts of the diameter marks are the main designer's; a page
+// that numbers or marks them otherwise passes its own in
+// `MountingLabelNames` (an empty name leaves that label out).
 //
 //   yagi::MountingPictures pictures;
 //   pictures.build(form, 8400, 7050);               // 6600 × 3000 twips
@@ -36,6 +37,10 @@ struct MountingLabelNames {
     QString ringMaterial = QStringLiteral("Label44");         // "Mονωτικο υλικο"
     QString ringsDmax = QStringLiteral("Label57");
     QString ringsDmin = QStringLiteral("Label52");
+    // The texts of the marks: the insulator note and the two diameters.
+    QString insulatorText = QStringLiteral("Παχος μονωτικου >= dmax");
+    QString dminText = QStringLiteral("dmin");
+    QString dmaxText = QStringLiteral("dmax");
 };
 
 // How a page's covers look: their colour (invalid: the page's background
