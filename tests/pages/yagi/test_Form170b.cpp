@@ -3,20 +3,17 @@
 // pictures, clearing, the remembered inputs in the settings file (also when
 // the program ends with the page open), and the way to the page of the
 // reference designs.
-#include "app/Form1.h"
 #include "lib/module1.h"
 #include "lib/settings.h"
 #include "pages/yagi/Form170b.h"
 #include "platform/dispatch.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
+#include "tests/pages/yagi/yagi_designer_cases.h"
 
-#include <QDir>
-#include <QFile>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,26 +26,17 @@ std::string cap(PageDriver &d, const QString &label) { return d.caption(label).t
 std::string cap(PageDriver &d, const char *label) { return cap(d, u(label)); }
 
 const QString kSection = QStringLiteral("ATFormas170bYagiUda");
-const QString kIniPath = QStringLiteral("tervak.ini");
 const char *const kDminMessage = " Δωστε διαμετρο στοιχειων σε (mm) dmin <= dmax ";
-const QString kSettingsTitle = QStringLiteral("ΠΡΟΣΟΧΗ");
 
 void expectInput(const char *text)
 {
     rftest::expectMessage(QStringLiteral("ΠΡΟΣΟΧΗ "), u(text), rf::MsgResult::OK, rf::MsgIcon::Information);
 }
 
-QString iniFile() { return QDir(rftest::tempProgramFolder()).filePath(kIniPath); }
-
 // The settings file with the page's section as given (none: no file).
 void storeSettings(const std::optional<QByteArray> &section)
 {
-    QFile::remove(iniFile());
-    if (!section)
-        return;
-    QFile f(iniFile());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[ATFormas170bYagiUda]\r\n" + *section);
+    yagi_designer_cases::storeSettings("ATFormas170bYagiUda", section);
 }
 
 QString stored(const char *key) { return ReadIniValue(kSection, u(key)); }
@@ -64,16 +52,8 @@ void expectStored(const char *f, const char *dmax, const char *dmin, const char 
 QString labelName(int n) { return QStringLiteral("Label%1").arg(n); }
 QString lineName(int n) { return QStringLiteral("Line%1").arg(n); }
 
-class Form170bTest : public ::testing::Test {
+class Form170bTest : public yagi_designer_cases::FreshProgram {
 protected:
-    void SetUp() override { fresh(); }
-    void TearDown() override { rftest::resetPages(); }
-    // The program as it starts, without a settings file.
-    static void fresh()
-    {
-        rftest::resetPages();
-        storeSettings(std::nullopt);
-    }
     static void typeInputs(PageDriver &d, const char *f, const char *dmax, const char *dmin, const char *dboom)
     {
         d.type("Text1", u(f));
@@ -498,66 +478,31 @@ TEST_F(Form170bTest, FailingStoredSetShowsItsMessageOnce)
 // Each settings-file message appears once per opening and once per closing.
 TEST_F(Form170bTest, SettingsMessagesOncePerOpeningAndClosing)
 {
-    const QString emptyValue = QStringLiteral("Καποια μεταβλητη στο tervak.ini δεν εχει καθολου τιμη ,ΣΥΝΕΧΕΙΣΤΕ");
     storeSettings(QByteArray("f=\r\ndmax=\r\ndmin=\r\ndboom=\r\n"));
-    rftest::expectMessage(kSettingsTitle, emptyValue, rf::MsgResult::OK, rf::MsgIcon::Critical);
+    yagi_designer_cases::expectEmptyValueMessage();
     PageDriver d("Form170b");
     EXPECT_EQ(rftest::messages().shown.size(), 1u);
     EXPECT_EQ(d.text("Text1"), "2450");
 
-    // Nowhere to write: the program folder and the configuration folder lie
-    // under a regular file.
-    const QString regular = QDir(rftest::tempProgramFolder()).filePath("plain.txt");
-    {
-        QFile f(regular);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("x");
-    }
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    rf::setProgramFolder(regular + "/program");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(regular + "/config"));
-    rftest::expectMessage(kSettingsTitle,
-                          QStringLiteral("Δεν μπορει να εντοπιστει η διαδρομη που πρεπει να ανοιχτει το .ini αρχειο"),
-                          rf::MsgResult::OK, rf::MsgIcon::Critical);
+    yagi_designer_cases::UnwritableSettings nowhere;
+    yagi_designer_cases::expectUnwritableMessage();
     d.close();
     EXPECT_EQ(rftest::messages().shown.size(), 2u);
-    if (hadConfig)
-        qputenv("XDG_CONFIG_HOME", oldConfig);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
-    rf::setProgramFolder(rftest::tempProgramFolder());
 }
 
 // The main window's exit unloads the open pages first: the page stores its
 // last valid set.
 TEST_F(Form170bTest, EndingTheProgramStoresTheValues)
 {
-    int ends = 0;
-    struct EndCounted {
-        std::function<void()> saved = Form1::endProgram;
-        explicit EndCounted(int &n) { Form1::endProgram = [&n] { ++n; }; }
-        ~EndCounted()
-        {
-            rftest::resetPages();
-            Form1::endProgram = saved;
-        }
-    } counted(ends);
-    {
-        QFile f(iniFile());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Tip]\r\nss=0\r\n");
-    }
-    Form1 &main = rf::pages().get<Form1>();
-    main.load();
+    yagi_designer_cases::MainWindowExit program;
     PageDriver d("Form170b");
     typeInputs(d, "50.1", "12", "10", "30");
     d.press("Command1");
     typeInputs(d, "", "12", "10", "30");
     expectInput(" Δωστε συχνοτητα σε (MHZ)    f >0 MhZ ");
     d.press("Command1");
-    main.ui().Command2->click();
-    EXPECT_EQ(ends, 1);
+    program.exit();
+    EXPECT_EQ(program.ends(), 1);
     EXPECT_FALSE(page().isLoaded());
     expectStored("50.1", "12", "10", "30");
 }

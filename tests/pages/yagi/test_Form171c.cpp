@@ -228,8 +228,9 @@ TEST_F(Form171cTest, CountTable)
         EXPECT_EQ(cap(d, "Label56"), c.phiE);
         EXPECT_EQ(cap(d, "Label61"), c.phiH);
         expectRows(d, c.n <= 17 ? c.n : 0);
-        if (c.n > 17)
+        if (c.n > 17) {
             EXPECT_TRUE(rf::pages().byName(resultPageName(c.n))->isShown());
+        }
         // All 33 row labels are written whatever the count.
         for (int k = 1; k <= 33; ++k)
             EXPECT_FALSE(d.caption(labelName(k)).isEmpty()) << k;
@@ -242,8 +243,9 @@ TEST_F(Form171cTest, CountTable)
         if (i >= 3) {
             EXPECT_GT(o.leftTw(), d.control(Form171c::countOptionName(i - 3)).leftTw()) << i;
         }
-        if (i % 3)
+        if (i % 3) {
             EXPECT_GT(o.topTw(), d.control(Form171c::countOptionName(i - 1)).topTw()) << i;
+        }
         const int n = Form171c::countAt(i);
         EXPECT_EQ(o.widget()->toolTip(), QStringLiteral("Αφορα κεραια %1 στοιχειων").arg(n));
         const QColor back = n <= 7 ? QColor(255, 255, 0) : n <= 17 ? QColor(128, 255, 128) : QColor(224, 224, 224);
