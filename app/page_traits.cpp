@@ -78,7 +78,6 @@ const std::map<QString, QStringList> kNoEnterMove = {
     {"Form492", {"Text7", "Text8", "Text9"}},
     {"Form493", {"Text7", "Text8", "Text9"}},
     {"Form497", {"Text1"}},
-    {"Form499", {"Text8"}},
     {"Form510", {"Text3", "Text6"}},
     {"Form517", {"Text4"}},
     {"Form518", {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11"}},
