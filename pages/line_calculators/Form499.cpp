@@ -366,15 +366,15 @@ void Form499::CoaxResults()
     // The shunt conductance as C·tan δ (without ω), formed like the
     // capacitance.
     const double G = 1e-9 * (1.0 / 18) * er_ * tanDelta_ / std::log(x);
-    const double Zo = Z0New(f_, R, L, G, C);
-    const double alpha1 = 8.686 * a1.R / (2 * Zo);
-    const double alpha2 = 8.686 * a2.R / (2 * Zo);
-    const double alphaMu = 8.686 * R / (2 * Zo);
+    const double z0 = Z0New(f_, R, L, G, C);
+    const double alpha1 = 8.686 * a1.R / (2 * z0);
+    const double alpha2 = 8.686 * a2.R / (2 * z0);
+    const double alphaMu = 8.686 * R / (2 * z0);
     const double alphaDelta = std::sqrt(er_) * 27.28753 * tanDelta_ / lambda;
     const double rho3 = std::pow(10.0, n_);
     u.Label13->setCaption(QStringLiteral("*10^%1 db/m").arg(-static_cast<int>(n_)));
     const double leakage = (2 * kPi / rho3) / std::log(x);
-    const double alphaG = leakage * 8.686 * Zo / 2;
+    const double alphaG = leakage * 8.686 * z0 / 2;
     const double alpha = alphaMu + alphaDelta + alphaG;
     const double total = alpha * length_;
     const double fc = 171.45 / ((d2_ + d1_) * std::sqrt(er_));
@@ -386,7 +386,7 @@ void Form499::CoaxResults()
         u8("  Συχνοτητα    f = ") + rf::numText(f_) + u8(" MHz."),
         row("   Μήκος κύματος       λ = ", lambda, "######0.#### m"),
         QString(),
-        row("   Χαρακτηριστική αντίσταση coaxial:  Zo = ", Zo, "####0.## Ω"),
+        row("   Χαρακτηριστική αντίσταση coaxial:  Zo = ", z0, "####0.## Ω"),
         row("   Λόγος διαμέτρων coaxial  d2/d1 = ", x, "####0.### "),
         QString(),
         row("   Χωρητικότητα Ομοαξονικής γραμμής Co = ", C * 1e12, "######0.### pF/m"),
