@@ -324,6 +324,25 @@ void Canvas::cls()
     canvasWidget()->update();
 }
 
+int Canvas::pointCount() const
+{
+    int n = 0;
+    for (const Op &op : ops_)
+        n += op.kind == Op::PointOp;
+    return n;
+}
+
+std::vector<Canvas::PrintedText> Canvas::printedTexts() const
+{
+    std::vector<PrintedText> texts;
+    for (const Op &op : ops_)
+        if (op.kind == Op::TextOp) {
+            const QPointF at = fromPixels(op.a);
+            texts.push_back({at.x(), at.y(), op.text});
+        }
+    return texts;
+}
+
 void Canvas::pset(double x, double y) { pset(x, y, foreground()); }
 void Canvas::pset(double x, double y, const QColor &c)
 {

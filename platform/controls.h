@@ -178,6 +178,16 @@ public:
     // Erases the drawing and puts CurrentX/CurrentY at 0; the scale stays.
     void cls();
 
+    // What the graphics methods have drawn since the last cls(), for checks:
+    // the number of points, and each text with where it was written (its
+    // top-left corner, in the current scale).
+    struct PrintedText {
+        double x, y;
+        QString text;
+    };
+    int pointCount() const;
+    std::vector<PrintedText> printedTexts() const;
+
     // Older forms, kept for the pages that use them.
     void drawLine(double x1, double y1, double x2, double y2, const QColor &c = Qt::black, int widthPx = 1);
     void drawBox(double x1, double y1, double x2, double y2, const QColor &c = Qt::black, bool filled = false);
