@@ -603,8 +603,9 @@ TEST_F(Form170Test, EachMatchingItemFillsItsTarget)
         for (const auto &[label, text, under] : t.labels) {
             EXPECT_TRUE(target.visible(u(label))) << label;
             EXPECT_EQ(cap(target, label), text) << label;
-            if (under)
+            if (under) {
                 EXPECT_TRUE(liesExactlyOver(target.control(u(label)), target.control(u(under)))) << label;
+            }
         }
         for (const char *button : {"Command1", "Command2"}) {
             const bool hidden = std::find_if(t.hidden.begin(), t.hidden.end(), [&](const char *b) {
