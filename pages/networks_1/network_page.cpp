@@ -173,8 +173,10 @@ void NetworkPage::fillBoxesAndOptions()
 
 void NetworkPage::pressStartButtons()
 {
+    pressedFromCode_ = true;
     for (const QString &b : spec_.startButtons)
         ctl<rf::CommandButton>(b)->click();
+    pressedFromCode_ = false;
 }
 
 void NetworkPage::takePitchFromOptions(int panel)
@@ -231,15 +233,21 @@ int NetworkPage::pitchRule(int panel)
 void NetworkPage::windCoil(int panel, double L, rf::Label *valueLabel, const QString &mask, ElementPlace &place,
                            const QString &wireLengthMask)
 {
+    const PanelInputs &in = spec_.panels[panel - 1];
+    windCoilOn(panel, L, values_[in.formerDiameter], values_[in.wireDiameter], valueLabel, mask, place, wireLengthMask);
+}
+
+void NetworkPage::windCoilOn(int panel, double L, double formerDiameter, double wireDiameter, rf::Label *valueLabel,
+                             const QString &mask, ElementPlace &place, const QString &wireLengthMask)
+{
     CoilPanel &p = panels_[panel - 1];
     const QString text = rf::fmt(L, mask);
     valueLabel->setCaption(text);
     p.inductance->setCaption(text);
     place.showCoil(true);
     const int pitchValue = pitchRule(panel);
-    const PanelInputs &in = spec_.panels[panel - 1];
     // Copies: the winding routine widens the diameter it is given by the wire.
-    CoilTurnsWheeler(L, double(values_[in.formerDiameter]), values_[in.wireDiameter], int16_t(pitchValue));
+    CoilTurnsWheeler(L, formerDiameter, wireDiameter, int16_t(pitchValue));
     p.turns->setCaption(rf::fmt(CoilN, spec_.turnsMask));
     p.length->setCaption(rf::fmt(CoilLength, QStringLiteral("####0.00 cm")));
     p.wireLength->setCaption(rf::fmt(CoilWireLength, wireLengthMask));

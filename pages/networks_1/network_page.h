@@ -161,6 +161,10 @@ protected:
     // rule, the results are written and the panel shown.
     void windCoil(int panel, double L, rf::Label *valueLabel, const QString &mask, ElementPlace &place,
                   const QString &wireLengthMask = QStringLiteral("####0.00 m"));
+    // The same on the diameters given (cm, mm) instead of the panel's values.
+    void windCoilOn(int panel, double L, double formerDiameter, double wireDiameter, rf::Label *valueLabel,
+                    const QString &mask, ElementPlace &place,
+                    const QString &wireLengthMask = QStringLiteral("####0.00 m"));
 
     void Stamp1() { panels_[0].setHidden(true); }
     void Stamp10() { panels_[0].setHidden(false); }
@@ -171,6 +175,8 @@ protected:
 
     double &v(int input) { return values_[input]; }
     const NetworkSpec &spec() const { return spec_; }
+    // True while start-up or a data-file open presses the start buttons.
+    bool pressedFromCode() const { return pressedFromCode_; }
 
 private:
     enum class Store { Settings, DataFile };
@@ -186,6 +192,7 @@ private:
     std::vector<double> values_;
     std::array<double, 3> pitches_{};
     std::array<CoilPanel, 3> panels_{};
+    bool pressedFromCode_ = false;
 };
 
 } // namespace networks
