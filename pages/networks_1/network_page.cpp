@@ -173,10 +173,8 @@ void NetworkPage::fillBoxesAndOptions()
 
 void NetworkPage::pressStartButtons()
 {
-    pressedFromCode_ = true;
     for (const QString &b : spec_.startButtons)
         ctl<rf::CommandButton>(b)->click();
-    pressedFromCode_ = false;
 }
 
 void NetworkPage::takePitchFromOptions(int panel)

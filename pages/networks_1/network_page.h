@@ -175,8 +175,6 @@ protected:
 
     double &v(int input) { return values_[input]; }
     const NetworkSpec &spec() const { return spec_; }
-    // True while start-up or a data-file open presses the start buttons.
-    bool pressedFromCode() const { return pressedFromCode_; }
 
 private:
     enum class Store { Settings, DataFile };
@@ -192,7 +190,6 @@ private:
     std::vector<double> values_;
     std::array<double, 3> pitches_{};
     std::array<CoilPanel, 3> panels_{};
-    bool pressedFromCode_ = false;
 };
 
 } // namespace networks

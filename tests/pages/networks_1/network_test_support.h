@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of the three-panel network designers share: the controls of
 // a coil panel, whether a panel shows, the settings keys of the T and Π pages.
+#include "lib/settings.h"
 #include "tests/pages/matching_methods/matching_test_support.h"
 
 #include <QDir>
@@ -58,6 +59,31 @@ inline std::vector<std::string> tabStops(rftest::PageDriver &d, int stops)
         order.push_back(stop());
     }
     return order;
+}
+
+// The page's settings section holding `values` in key order, and what the
+// section holds now.
+inline void storeThreePanel(const QString &section, const std::vector<const char *> &values)
+{
+    for (size_t i = 0; i < values.size(); ++i)
+        WriteIniValue(section, kThreePanelKeys[int(i)], u(values[i]));
+}
+inline std::vector<std::string> storedThreePanel(const QString &section)
+{
+    std::vector<std::string> v;
+    for (const QString &k : kThreePanelKeys)
+        v.push_back(ReadIniValue(section, k).toStdString());
+    return v;
+}
+
+// The four boxes a design of the T and Π pages turns on.
+struct Inputs {
+    const char *Rp, *Rk, *Xk, *Q;
+};
+inline void typeInputs(rftest::PageDriver &d, const Inputs &in)
+{
+    for (auto [box, text] : {std::pair{"Text2", in.Rp}, {"Text3", in.Rk}, {"Text4", in.Xk}, {"Text9", in.Q}})
+        d.type(u(box), u(text));
 }
 
 } // namespace network_test

@@ -22,30 +22,11 @@ const QString kFilter = QStringLiteral("Dat Files (*.dp502)|*.dp502");
 const char *const kT1 = "ΤΥΠΟΥ  T1";
 const char *const kT2 = "ΤΥΠΟΥ  T2";
 
-void store(const std::vector<const char *> &values)
-{
-    for (size_t i = 0; i < values.size(); ++i)
-        WriteIniValue(kSection, kThreePanelKeys[int(i)], u(values[i]));
-}
-std::vector<std::string> stored()
-{
-    std::vector<std::string> v;
-    for (const QString &k : kThreePanelKeys)
-        v.push_back(ReadIniValue(kSection, k).toStdString());
-    return v;
-}
+void store(const std::vector<const char *> &values) { storeThreePanel(kSection, values); }
+std::vector<std::string> stored() { return storedThreePanel(kSection); }
 
 // The worked example: f 7.05, Rπ 50, Rk 25, Xk 0, formers 5, wires 1, Q 3, pitches 2.
 const std::vector<const char *> kExample = {"7.05", "50", "25", "0", "5", "5", "5", "1", "1", "1", "3", "2", "2", "2"};
-
-struct Inputs {
-    const char *Rp, *Rk, *Xk, *Q;
-};
-void typeInputs(PageDriver &d, const Inputs &in)
-{
-    for (auto [box, text] : {std::pair{"Text2", in.Rp}, {"Text3", in.Rk}, {"Text4", in.Xk}, {"Text9", in.Q}})
-        d.type(u(box), u(text));
-}
 
 } // namespace
 

@@ -24,30 +24,11 @@ const char *const kQkMessage = " Δωσε Q > Qc και διαφορο (<>)το�
 const char *const kQk0Message = " Δωσε Q > Qc και διαφορο (<>)του Qκ=0 ";
 const char *const kRparMessage = " Δωσε Rπ < Rk*(1+(Xk/Rk)^2) ";
 
-void store(const std::vector<const char *> &values)
-{
-    for (size_t i = 0; i < values.size(); ++i)
-        WriteIniValue(kSection, kThreePanelKeys[int(i)], u(values[i]));
-}
-std::vector<std::string> stored()
-{
-    std::vector<std::string> v;
-    for (const QString &k : kThreePanelKeys)
-        v.push_back(ReadIniValue(kSection, k).toStdString());
-    return v;
-}
+void store(const std::vector<const char *> &values) { storeThreePanel(kSection, values); }
+std::vector<std::string> stored() { return storedThreePanel(kSection); }
 
 // The worked example: f 7.05, Rπ 50, Rk 250, Xk 0, formers 5, wires 1, Q 5, pitches 2.
 const std::vector<const char *> kExample = {"7.05", "50", "250", "0", "5", "5", "5", "1", "1", "1", "5", "2", "2", "2"};
-
-struct Inputs {
-    const char *Rp, *Rk, *Xk, *Q;
-};
-void typeInputs(PageDriver &d, const Inputs &in)
-{
-    for (auto [box, text] : {std::pair{"Text2", in.Rp}, {"Text3", in.Rk}, {"Text4", in.Xk}, {"Text9", in.Q}})
-        d.type(u(box), u(text));
-}
 
 } // namespace
 
