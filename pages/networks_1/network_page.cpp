@@ -26,13 +26,15 @@ void CoilPanel::setHidden(bool hidden)
 void ElementPlace::showCoil(bool coilShown)
 {
     coil->setVisibleFlag(coilShown);
-    capacitor->setVisibleFlag(!coilShown);
+    if (capacitor)   // a place drawn only as a coil has no capacitor picture
+        capacitor->setVisibleFlag(!coilShown);
 }
 
 void ElementPlace::hide()
 {
     coil->setVisibleFlag(false);
-    capacitor->setVisibleFlag(false);
+    if (capacitor)
+        capacitor->setVisibleFlag(false);
 }
 
 NetworkPage::NetworkPage(const QString &name, NetworkSpec spec)
@@ -263,7 +265,8 @@ void NetworkPage::Form_Load()
         readKey(key, ReadIniValue(spec_.section, key));
     }
     fillBoxesAndOptions();
-    pressStartButtons();
+    if (spec_.pressAtStartUp)
+        pressStartButtons();
 }
 
 void NetworkPage::Form_Unload() { writeKeys(Store::Settings, QString()); }

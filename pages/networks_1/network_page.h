@@ -77,6 +77,7 @@ struct NetworkSpec {
     bool wholePitches = false;         // pitches kept as whole numbers (Form501)
     QString turnsMask = QStringLiteral("####0.0");
     QStringList startButtons = {QStringLiteral("Command1")};
+    bool pressAtStartUp = true;        // false: the page runs its own start after the boxes are filled
     // Menus.
     QString fileMenu, openCaption, saveCaption, helpMenu;
 };
@@ -107,7 +108,8 @@ struct PanelLayout {
     double panelWidth, top, rowHeight;
 };
 
-// A place of the drawing where an element shows as a capacitor or a coil.
+// A place of the drawing where an element shows as a capacitor or a coil
+// (capacitor null: a place drawn only as a coil).
 struct ElementPlace {
     rf::Image *capacitor = nullptr;
     rf::Image *coil = nullptr;

@@ -121,3 +121,55 @@ StageReactances pi2Network(double Rp, double Rk, double Q)
 }
 
 } // namespace networks
+
+namespace networks {
+
+FourReactances lycxcylxNetwork(double Rp, double Rk)
+{
+    const double n = Rp / Rk;
+    const double s = std::sqrt(n);
+    const double q = std::sqrt(s - 1);
+    FourReactances x{};
+    x.X1 = -Rp * std::sqrt((s - 1) / n);
+    x.X3 = -Rp / std::sqrt((s - 1) * n);
+    x.X2 = (Rp / n) * q;
+    x.X4 = Rp / q;
+    return x;
+}
+
+} // namespace networks
+
+namespace networks {
+
+ResistanceReactance seriesToParallel(double Rs, double Xs)
+{
+    const double Rp = Rs * ((Xs / Rs) * (Xs / Rs) + 1);
+    return {Rp, Rp * Rs / Xs};
+}
+
+ResistanceReactance parallelToSeries(double Rp, double Xp)
+{
+    const double Rs = Rp / ((Rp / Xp) * (Rp / Xp) + 1);
+    return {Rs, Rs * Rp / Xp};
+}
+
+} // namespace networks
+
+namespace networks {
+
+double rca2GuideQ(double Rp, double Rk) { return std::sqrt(Rk / Rp) + 1; }
+
+bool rca2QAccepted(double Rp, double Rk, double Q) { return Q * Q + 1 > Rk / Rp; }
+
+FourReactances rca2Network(double Rp, double Rk, double Q)
+{
+    const double a = Q * Q + 1;
+    FourReactances x{};
+    x.X1 = -(a * Rp / Q) * (1 - std::sqrt(Rk / (a * Rp)));
+    x.X2 = Rp * Q;
+    x.X3 = -(Rp / Q) * std::sqrt(a * Rk / Rp);
+    x.X4 = (Rk / Q) * (std::sqrt(a * Rp / Rk) - 1);
+    return x;
+}
+
+} // namespace networks

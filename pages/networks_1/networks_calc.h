@@ -109,3 +109,44 @@ StageReactances pi1Network(double Rp, double Rk, double Q);
 StageReactances pi2Network(double Rp, double Rk, double Q);
 
 } // namespace networks
+
+namespace networks {
+
+// ---- LyCxCyLx: two L sections in cascade --------------------------------------------------------
+// Rp is brought down to Ri = √(Rp·Rk) by a shunt coil X4 = Rp/q and a series
+// capacitor X1, and Ri down to Rk by a shunt capacitor X3 and a series coil
+// X2, both sections with the same Q, q = √(√n − 1), n = Rp/Rk. Needs n > 1.
+struct FourReactances {
+    double X1, X2, X3, X4;   // Ω, signed (negative is capacitive)
+};
+FourReactances lycxcylxNetwork(double Rp, double Rk);
+
+} // namespace networks
+
+namespace networks {
+
+// ---- series ⇄ parallel equivalents ---------------------------------------------------------------
+// At one frequency Rs + jXs and Rp ∥ jXp have the same impedance when
+// Rp = Rs·(1 + (Xs/Rs)²) and Xp = Rp·Rs/Xs (the element's Q = Xs/Rs = Rp/Xp
+// is kept). Reactances are magnitudes here: the kind stays the same.
+struct ResistanceReactance {
+    double R, X;
+};
+ResistanceReactance seriesToParallel(double Rs, double Xs);
+// The way back: Rs = Rp/(1 + (Rp/Xp)²), Xs = Rs·Rp/Xp.
+ResistanceReactance parallelToSeries(double Rp, double Xp);
+
+} // namespace networks
+
+namespace networks {
+
+// ---- RCA2: series C1, series L2, shunt C3, series L4 into Rk ----------------------------------------
+// The stage side sees Rp for a loaded Q: X2 = Q·Rp; X1 takes the series
+// reactance back so that X3 can bring (Q² + 1)·Rp down to Rk through X4.
+// Designed only when Q² + 1 > Rk/Rp (rca2QAccepted) and Q > 0 (the page's
+// own check). Qc = √(Rk/Rp) + 1 is the guide value shown beside the Q box.
+double rca2GuideQ(double Rp, double Rk);
+bool rca2QAccepted(double Rp, double Rk, double Q);
+FourReactances rca2Network(double Rp, double Rk, double Q);
+
+} // namespace networks
