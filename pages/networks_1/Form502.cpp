@@ -20,20 +20,7 @@ networks::NetworkSpec spec502()
     s.fileSection = QStringLiteral("ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ T");
     s.extension = QStringLiteral("dp502");
     s.fileLabel = QStringLiteral("Label56");
-    // Key order; the checks run in it (Xk and Q have none).
-    s.inputs = {
-        {QStringLiteral("F"), QStringLiteral("Text1"), QStringLiteral(" Δωσε f>0 "), 7.05},
-        {QStringLiteral("Rp"), QStringLiteral("Text2"), QStringLiteral(" Δωσε Rπ>0 "), 50},
-        {QStringLiteral("Rk"), QStringLiteral("Text3"), QStringLiteral(" Δωσε Rk>0 "), 25},
-        {QStringLiteral("Xk"), QStringLiteral("Text4"), QString(), 0},
-        {QStringLiteral("DP1"), QStringLiteral("Text5"), QStringLiteral(" Δωσε dπ>0 "), 5},
-        {QStringLiteral("DP2"), QStringLiteral("Text7"), QStringLiteral(" Δωσε dπ>0 "), 5},
-        {QStringLiteral("DP3"), QStringLiteral("Text10"), QStringLiteral(" Δωσε dπ>0 "), 5},
-        {QStringLiteral("DSP1"), QStringLiteral("Text6"), QStringLiteral(" Δωσε dσ>0 "), 1},
-        {QStringLiteral("DSP2"), QStringLiteral("Text8"), QStringLiteral(" Δωσε dσ>0 "), 1},
-        {QStringLiteral("DSP3"), QStringLiteral("Text11"), QStringLiteral(" Δωσε dσ>0 "), 1},
-        {QStringLiteral("Q"), QStringLiteral("Text9"), QString(), 0},
-    };
+    s.inputs = networks::threePanelInputs(25);
     s.panels = {{Form502::DP1, Form502::DSP1}, {Form502::DP2, Form502::DSP2}, {Form502::DP3, Form502::DSP3}};
     s.fileMenu = u502("&Αρχειο");
     s.openCaption = u502("Α&νοιγμα Αρχειου");

@@ -86,3 +86,20 @@ Ends buildEnds(rf::Form &f, const EndsGeometry &g)
 }
 
 } // namespace networks
+
+std::vector<networks::InputSpec> networks::threePanelInputs(double rkDefault)
+{
+    return {
+        {QStringLiteral("F"), QStringLiteral("Text1"), QStringLiteral(" Δωσε f>0 "), 7.05},
+        {QStringLiteral("Rp"), QStringLiteral("Text2"), QStringLiteral(" Δωσε Rπ>0 "), 50},
+        {QStringLiteral("Rk"), QStringLiteral("Text3"), QStringLiteral(" Δωσε Rk>0 "), rkDefault},
+        {QStringLiteral("Xk"), QStringLiteral("Text4"), QString(), 0},
+        {QStringLiteral("DP1"), QStringLiteral("Text5"), QStringLiteral(" Δωσε dπ>0 "), 5},
+        {QStringLiteral("DP2"), QStringLiteral("Text7"), QStringLiteral(" Δωσε dπ>0 "), 5},
+        {QStringLiteral("DP3"), QStringLiteral("Text10"), QStringLiteral(" Δωσε dπ>0 "), 5},
+        {QStringLiteral("DSP1"), QStringLiteral("Text6"), QStringLiteral(" Δωσε dσ>0 "), 1},
+        {QStringLiteral("DSP2"), QStringLiteral("Text8"), QStringLiteral(" Δωσε dσ>0 "), 1},
+        {QStringLiteral("DSP3"), QStringLiteral("Text11"), QStringLiteral(" Δωσε dσ>0 "), 1},
+        {QStringLiteral("Q"), QStringLiteral("Text9"), QString(), 0},
+    };
+}

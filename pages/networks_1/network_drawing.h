@@ -34,4 +34,9 @@ Ends buildEnds(rf::Form &f, const EndsGeometry &g);
 ElementPlace uprightPlace(rf::Form &f, const QString &capacitor, const QString &coil, double centreX, double top);
 ElementPlace lyingPlace(rf::Form &f, const QString &capacitor, const QString &coil, double left, double rail);
 
+// The inputs of the T and Π pages in key order (also their box and check
+// order): f, Rπ, Rk with its default, Xk, the three formers and wires, Q.
+// Xk and Q carry no check.
+std::vector<InputSpec> threePanelInputs(double rkDefault);
+
 } // namespace networks
