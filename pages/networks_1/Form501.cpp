@@ -72,12 +72,6 @@ void Form501::build(rf::Form &f)
     Ui &u = ui_;
     buildMenus(f);
 
-    auto label = [&](const char *name, double l, double t, double w, const char *text = "") {
-        return f.label(u501(name), px(l), px(t), px(w), px(17), u501(text));
-    };
-    auto line = [&](const char *name, double x1, double y1, double x2, double y2) {
-        return f.line(u501(name), px(x1), px(y1), px(x2), px(y2), Qt::black);
-    };
     auto upright = [&](const char *name, double centreX, double top, double h, const QString &picture) {
         rf::Image *i = f.image(u501(name), px(centreX - sym::kUprightW / 2), px(top), px(sym::kUprightW), px(h), picture);
         i->setStretch(true);
@@ -90,68 +84,68 @@ void Form501::build(rf::Form &f)
         return i;
     };
 
-    u.Label37 = label("Label37", 8, 4, 744);
+    u.Label37 = networks::drawnLabel(f, "Label37", 8, 4, 744);
     u.Label37->setForeColor(Qt::darkBlue);
-    u.Label15 = label("Label15", 230, 26, 300);
+    u.Label15 = networks::drawnLabel(f, "Label15", 230, 26, 300);
     u.Label15->setAlignment(2);
     u.Label15->setFontBold(true);
     u.Label15->setForeColor(Qt::darkRed);
 
     // ---- transmitter: "~" source with its resistance Rπ ------------------------------------
-    label("Label1", 16, 58, 60, "Πομπος")->setFontBold(true);
+    networks::drawnLabel(f, "Label1", 16, 58, 60, "Πομπος")->setFontBold(true);
     rf::Image *generator = f.image(QStringLiteral("Generator"), px(kGeneratorX501 - 20), px(130), px(40), px(70),
                                    sym::kGenerator);
     generator->setStretch(true);
-    line("Line1", kGeneratorX501, kTopRail501, 70, kTopRail501);
-    line("Line2", kGeneratorX501, kTopRail501, kGeneratorX501, 130);
-    line("Line3", kGeneratorX501, 200, kGeneratorX501, kBottomRail501);
+    networks::wire(f, "Line1", kGeneratorX501, kTopRail501, 70, kTopRail501);
+    networks::wire(f, "Line2", kGeneratorX501, kTopRail501, kGeneratorX501, 130);
+    networks::wire(f, "Line3", kGeneratorX501, 200, kGeneratorX501, kBottomRail501);
     u.Image1 = lying("Image1", 70, sym::kResistorLying);
-    label("Label2", 72, 120, 24, "Rπ=");
-    label("Label3", 72, 240, 24, " f=");
-    label("Label4", 152, 120, 16, "Ω");
-    label("Label8", 152, 240, 30, "MHz");
+    networks::drawnLabel(f, "Label2", 72, 120, 24, "Rπ=");
+    networks::drawnLabel(f, "Label3", 72, 240, 24, " f=");
+    networks::drawnLabel(f, "Label4", 152, 120, 16, "Ω");
+    networks::drawnLabel(f, "Label8", 152, 240, 30, "MHz");
 
     // ---- the network -------------------------------------------------------------------------
-    line("Line4", 150, kTopRail501, kSeriesLeft501, kTopRail501);
-    line("Line5", kSeriesLeft501 + sym::kLyingW, kTopRail501, kAntennaX501, kTopRail501);
-    line("Line8", kGeneratorX501, kBottomRail501, kAntennaX501, kBottomRail501);
+    networks::wire(f, "Line4", 150, kTopRail501, kSeriesLeft501, kTopRail501);
+    networks::wire(f, "Line5", kSeriesLeft501 + sym::kLyingW, kTopRail501, kAntennaX501, kTopRail501);
+    networks::wire(f, "Line8", kGeneratorX501, kBottomRail501, kAntennaX501, kBottomRail501);
 
     u.sourceShunt.capacitor = upright("Image2", kSourceShuntX501, 130, sym::kUprightH, sym::kCapacitorUpright);
     u.sourceShunt.coil = upright("Image4", kSourceShuntX501, 130, sym::kUprightH, sym::kCoilUpright);
-    u.Line6 = line("Line6", kSourceShuntX501, kTopRail501, kSourceShuntX501, 130);
-    u.Line7 = line("Line7", kSourceShuntX501, 200, kSourceShuntX501, kBottomRail501);
-    u.Label5 = label("Label5", kSourceShuntX501 + 22, 138, 96);
-    u.Label16 = label("Label16", kSourceShuntX501 + 22, 158, 96);
+    u.Line6 = networks::wire(f, "Line6", kSourceShuntX501, kTopRail501, kSourceShuntX501, 130);
+    u.Line7 = networks::wire(f, "Line7", kSourceShuntX501, 200, kSourceShuntX501, kBottomRail501);
+    u.Label5 = networks::drawnLabel(f, "Label5", kSourceShuntX501 + 22, 138, 96);
+    u.Label16 = networks::drawnLabel(f, "Label16", kSourceShuntX501 + 22, 158, 96);
 
     u.series.coil = lying("Image3", kSeriesLeft501, sym::kCoilLying);
     u.series.capacitor = lying("Image5", kSeriesLeft501, sym::kCapacitorLying);
-    u.seriesWire = line("SeriesWire", kSeriesLeft501, kTopRail501, kSeriesLeft501 + sym::kLyingW, kTopRail501);
+    u.seriesWire = networks::wire(f, "SeriesWire", kSeriesLeft501, kTopRail501, kSeriesLeft501 + sym::kLyingW, kTopRail501);
     u.seriesWire->setVisibleFlag(false);
-    u.Label6 = label("Label6", kSeriesLeft501 - 10, 64, 110);
-    u.Label17 = label("Label17", kSeriesLeft501 - 10, 120, 110);
+    u.Label6 = networks::drawnLabel(f, "Label6", kSeriesLeft501 - 10, 64, 110);
+    u.Label17 = networks::drawnLabel(f, "Label17", kSeriesLeft501 - 10, 120, 110);
     for (rf::Label *l : {u.Label6, u.Label17})
         l->setAlignment(2);
 
     u.antennaShunt.capacitor = upright("Image9", kAntennaShuntX501, 130, sym::kUprightH, sym::kCapacitorUpright);
     u.antennaShunt.coil = upright("Image10", kAntennaShuntX501, 130, sym::kUprightH, sym::kCoilUpright);
-    u.Line12 = line("Line12", kAntennaShuntX501, kTopRail501, kAntennaShuntX501, 130);
-    u.Line13 = line("Line13", kAntennaShuntX501, 200, kAntennaShuntX501, kBottomRail501);
-    u.Label7 = label("Label7", kAntennaShuntX501 + 22, 138, 90);
-    u.Label18 = label("Label18", kAntennaShuntX501 + 22, 158, 90);
+    u.Line12 = networks::wire(f, "Line12", kAntennaShuntX501, kTopRail501, kAntennaShuntX501, 130);
+    u.Line13 = networks::wire(f, "Line13", kAntennaShuntX501, 200, kAntennaShuntX501, kBottomRail501);
+    u.Label7 = networks::drawnLabel(f, "Label7", kAntennaShuntX501 + 22, 138, 90);
+    u.Label18 = networks::drawnLabel(f, "Label18", kAntennaShuntX501 + 22, 158, 90);
     for (rf::Label *l : {u.Label5, u.Label16, u.Label7, u.Label18, u.Label6, u.Label17})
         l->setForeColor(Qt::blue);
 
     // ---- antenna: Rk with its reactance Xk above it ----------------------------------------
-    label("Label9", kAntennaX501 - 20, 64, 60, "Κεραια")->setFontBold(true);
+    networks::drawnLabel(f, "Label9", kAntennaX501 - 20, 64, 60, "Κεραια")->setFontBold(true);
     const double half = (kBottomRail501 - kTopRail501) / 2;
     u.Image8 = upright("Image8", kAntennaX501, kTopRail501, half, sym::kCapacitorUpright);
     u.Image7 = upright("Image7", kAntennaX501, kTopRail501, half, sym::kCoilUpright);
-    u.Line38 = line("Line38", kAntennaX501, kTopRail501, kAntennaX501, kTopRail501 + half);
+    u.Line38 = networks::wire(f, "Line38", kAntennaX501, kTopRail501, kAntennaX501, kTopRail501 + half);
     u.Image6 = upright("Image6", kAntennaX501, kTopRail501 + half, half, sym::kResistorUpright);
-    label("Label10", kAntennaX501 + 20, 124, 26, "Xk=");
-    label("Label11", kAntennaX501 + 20, 190, 26, "Rk=");
-    label("Label12", kAntennaX501 + 100, 124, 16, "Ω");
-    label("Label13", kAntennaX501 + 100, 190, 16, "Ω");
+    networks::drawnLabel(f, "Label10", kAntennaX501 + 20, 124, 26, "Xk=");
+    networks::drawnLabel(f, "Label11", kAntennaX501 + 20, 190, 26, "Rk=");
+    networks::drawnLabel(f, "Label12", kAntennaX501 + 100, 124, 16, "Ω");
+    networks::drawnLabel(f, "Label13", kAntennaX501 + 100, 190, 16, "Ω");
 
     // The input boxes, created in their tab order.
     u.Text1 = f.textBox(QStringLiteral("Text1"), px(98), px(238), px(50), px(19));

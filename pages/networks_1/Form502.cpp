@@ -48,45 +48,39 @@ void Form502::build(rf::Form &f)
     buildMenus(f);
     namespace sym = networks::symbols;
 
-    auto label = [&](const char *name, double l, double t, double w, const char *text = "") {
-        return f.label(u502(name), px(l), px(t), px(w), px(17), u502(text));
-    };
-    auto line = [&](const char *name, double x1, double y1, double x2, double y2) {
-        return f.line(u502(name), px(x1), px(y1), px(x2), px(y2), Qt::black);
-    };
 
-    u.Label56 = label("Label56", 8, 4, 924);
+    u.Label56 = networks::drawnLabel(f, "Label56", 8, 4, 924);
     u.Label56->setForeColor(Qt::darkBlue);
-    u.Label15 = label("Label15", 230, 30, 240);
+    u.Label15 = networks::drawnLabel(f, "Label15", 230, 30, 240);
     u.Label15->setAlignment(2);
     u.Label15->setFontBold(true);
     u.Label15->setForeColor(Qt::darkRed);
 
     // ---- the network: X2, the junction with X1 to ground, X3 ---------------------------------
     const double top = kTopRail502, bottom = kBottomRail502, lyingW = sym::kLyingW;
-    line("Line4", kGeneratorX502 + 100, top, kArm2Left502, top);
-    line("Line5", kArm2Left502 + lyingW, top, kArm3Left502, top);
-    line("Line9", kArm3Left502 + lyingW, top, kAntennaX502, top);
-    line("Line8", kGeneratorX502, bottom, kAntennaX502, bottom);
-    line("Line6", kArm1X502, top, kArm1X502, top + 30);
-    line("Line7", kArm1X502, top + 100, kArm1X502, bottom);
+    networks::wire(f, "Line4", kGeneratorX502 + 100, top, kArm2Left502, top);
+    networks::wire(f, "Line5", kArm2Left502 + lyingW, top, kArm3Left502, top);
+    networks::wire(f, "Line9", kArm3Left502 + lyingW, top, kAntennaX502, top);
+    networks::wire(f, "Line8", kGeneratorX502, bottom, kAntennaX502, bottom);
+    networks::wire(f, "Line6", kArm1X502, top, kArm1X502, top + 30);
+    networks::wire(f, "Line7", kArm1X502, top + 100, kArm1X502, bottom);
 
     u.arm2 = networks::lyingPlace(f, QStringLiteral("Image5"), QStringLiteral("Image3"), kArm2Left502, top);
-    label("Label52", kArm2Left502 + 30, top - 62, 24, "X2")->setFontBold(true);
-    u.Label6 = label("Label6", kArm2Left502 - 15, top - 44, 110);
-    u.Label17 = label("Label17", kArm2Left502 - 15, top + 20, 110);
+    networks::drawnLabel(f, "Label52", kArm2Left502 + 30, top - 62, 24, "X2")->setFontBold(true);
+    u.Label6 = networks::drawnLabel(f, "Label6", kArm2Left502 - 15, top - 44, 110);
+    u.Label17 = networks::drawnLabel(f, "Label17", kArm2Left502 - 15, top + 20, 110);
 
     u.arm1 = networks::uprightPlace(f, QStringLiteral("Image2"), QStringLiteral("Image4"), kArm1X502, top + 30);
-    label("Label51", kArm1X502 - 44, top + 56, 24, "X1")->setFontBold(true);
-    u.Label5 = label("Label5", kArm1X502 + 20, top + 46, 100);
-    u.Label16 = label("Label16", kArm1X502 + 20, top + 66, 100);
+    networks::drawnLabel(f, "Label51", kArm1X502 - 44, top + 56, 24, "X1")->setFontBold(true);
+    u.Label5 = networks::drawnLabel(f, "Label5", kArm1X502 + 20, top + 46, 100);
+    u.Label16 = networks::drawnLabel(f, "Label16", kArm1X502 + 20, top + 66, 100);
 
     u.arm3 = networks::lyingPlace(f, QStringLiteral("Image9"), QStringLiteral("Image10"), kArm3Left502, top);
-    u.X3Wire = line("X3Wire", kArm3Left502, top, kArm3Left502 + lyingW, top);
+    u.X3Wire = networks::wire(f, "X3Wire", kArm3Left502, top, kArm3Left502 + lyingW, top);
     u.X3Wire->setVisibleFlag(false);
-    label("Label53", kArm3Left502 + 30, top - 62, 24, "X3")->setFontBold(true);
-    u.Label7 = label("Label7", kArm3Left502 - 15, top - 44, 110);
-    u.Label18 = label("Label18", kArm3Left502 - 15, top + 20, 110);
+    networks::drawnLabel(f, "Label53", kArm3Left502 + 30, top - 62, 24, "X3")->setFontBold(true);
+    u.Label7 = networks::drawnLabel(f, "Label7", kArm3Left502 - 15, top - 44, 110);
+    u.Label18 = networks::drawnLabel(f, "Label18", kArm3Left502 - 15, top + 20, 110);
     for (rf::Label *l : {u.Label6, u.Label17, u.Label7, u.Label18})
         l->setAlignment(2);
     for (rf::Label *l : {u.Label5, u.Label16, u.Label6, u.Label17, u.Label7, u.Label18})
@@ -97,11 +91,11 @@ void Form502::build(rf::Form &f)
     u.ends.Text4->Change = [this] { Text4_Change(); };
 
     // ---- the Q row: "Q=" Text9 ">" "Qc=" Label50 ------------------------------------------------
-    label("Label54", 720, 30, 24, "Q=");
+    networks::drawnLabel(f, "Label54", 720, 30, 24, "Q=");
     u.Text9 = f.textBox(QStringLiteral("Text9"), px(744), px(28), px(50), px(19));
-    label("Label55", 798, 30, 12, ">");
-    label("Label57", 812, 30, 30, "Qc=");
-    u.Label50 = label("Label50", 842, 30, 80);
+    networks::drawnLabel(f, "Label55", 798, 30, 12, ">");
+    networks::drawnLabel(f, "Label57", 812, 30, 30, "Qc=");
+    u.Label50 = networks::drawnLabel(f, "Label50", 842, 30, 80);
     u.Label50->setForeColor(Qt::blue);
 
     // ---- coil panels, pitch note, buttons ----------------------------------------------------------

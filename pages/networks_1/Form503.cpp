@@ -68,48 +68,42 @@ void Form503::build(rf::Form &f)
     buildMenus(f);
     namespace sym = networks::symbols;
 
-    auto label = [&](const char *name, double l, double t, double w, const char *text = "") {
-        return f.label(u503(name), px(l), px(t), px(w), px(17), u503(text));
-    };
-    auto line = [&](const char *name, double x1, double y1, double x2, double y2) {
-        return f.line(u503(name), px(x1), px(y1), px(x2), px(y2), Qt::black);
-    };
 
-    u.Label56 = label("Label56", 8, 4, 924);
+    u.Label56 = networks::drawnLabel(f, "Label56", 8, 4, 924);
     u.Label56->setForeColor(Qt::darkBlue);
-    u.Label15 = label("Label15", 250, 30, 240);
+    u.Label15 = networks::drawnLabel(f, "Label15", 250, 30, 240);
     u.Label15->setAlignment(2);
     u.Label15->setFontBold(true);
     u.Label15->setForeColor(Qt::darkRed);
 
     // ---- the network: element 1 across, element 2 along, element 3 across --------------------
     const double top = kTopRail503, bottom = kBottomRail503, lyingW = sym::kLyingW;
-    line("Line4", kGeneratorX503 + 100, top, kElement2Left503, top);
-    line("Line5", kElement2Left503 + lyingW, top, kAntennaX503, top);
-    line("Line8", kGeneratorX503, bottom, kAntennaX503, bottom);
+    networks::wire(f, "Line4", kGeneratorX503 + 100, top, kElement2Left503, top);
+    networks::wire(f, "Line5", kElement2Left503 + lyingW, top, kAntennaX503, top);
+    networks::wire(f, "Line8", kGeneratorX503, bottom, kAntennaX503, bottom);
     for (auto [a, b, x] : {std::tuple{"Line6", "Line7", kElement1X503}, {"Line12", "Line13", kElement3X503}}) {
-        line(a, x, top, x, top + 30);
-        line(b, x, top + 100, x, bottom);
+        networks::wire(f, a, x, top, x, top + 30);
+        networks::wire(f, b, x, top + 100, x, bottom);
     }
 
     u.element1 = networks::uprightPlace(f, QStringLiteral("Image2"), QStringLiteral("Image4"), kElement1X503, top + 30);
-    label("Label51", kElement1X503 - 44, top + 56, 24, "X1")->setFontBold(true);
-    u.Label5 = label("Label5", kElement1X503 + 20, top + 46, 96);
-    u.Label16 = label("Label16", kElement1X503 + 20, top + 66, 96);
+    networks::drawnLabel(f, "Label51", kElement1X503 - 44, top + 56, 24, "X1")->setFontBold(true);
+    u.Label5 = networks::drawnLabel(f, "Label5", kElement1X503 + 20, top + 46, 96);
+    u.Label16 = networks::drawnLabel(f, "Label16", kElement1X503 + 20, top + 66, 96);
 
     u.element2 = networks::lyingPlace(f, QStringLiteral("Image5"), QStringLiteral("Image3"), kElement2Left503, top);
-    u.X2Wire = line("X2Wire", kElement2Left503, top, kElement2Left503 + lyingW, top);
+    u.X2Wire = networks::wire(f, "X2Wire", kElement2Left503, top, kElement2Left503 + lyingW, top);
     u.X2Wire->setVisibleFlag(false);
-    label("Label52", kElement2Left503 - 26, top - 24, 24, "X2")->setFontBold(true);
-    u.Label6 = label("Label6", kElement2Left503 - 15, top - 44, 110);
-    u.Label17 = label("Label17", kElement2Left503 - 15, top + 20, 110);
+    networks::drawnLabel(f, "Label52", kElement2Left503 - 26, top - 24, 24, "X2")->setFontBold(true);
+    u.Label6 = networks::drawnLabel(f, "Label6", kElement2Left503 - 15, top - 44, 110);
+    u.Label17 = networks::drawnLabel(f, "Label17", kElement2Left503 - 15, top + 20, 110);
     u.Label6->setAlignment(2);
     u.Label17->setAlignment(2);
 
     u.element3 = networks::uprightPlace(f, QStringLiteral("Image9"), QStringLiteral("Image10"), kElement3X503, top + 30);
-    label("Label53", kElement3X503 - 44, top + 56, 24, "X3")->setFontBold(true);
-    u.Label7 = label("Label7", kElement3X503 + 20, top + 46, 80);
-    u.Label18 = label("Label18", kElement3X503 + 20, top + 66, 80);
+    networks::drawnLabel(f, "Label53", kElement3X503 - 44, top + 56, 24, "X3")->setFontBold(true);
+    u.Label7 = networks::drawnLabel(f, "Label7", kElement3X503 + 20, top + 46, 80);
+    u.Label18 = networks::drawnLabel(f, "Label18", kElement3X503 + 20, top + 66, 80);
     for (rf::Label *l : {u.Label5, u.Label16, u.Label6, u.Label17, u.Label7, u.Label18})
         l->setForeColor(Qt::blue);
 
@@ -118,12 +112,12 @@ void Form503::build(rf::Form &f)
     u.ends.Text4->Change = [this] { Text4_Change(); };
 
     // ---- the Q row: "Q=" Text9 ">Qc=" Label50 "<>Qk=" Label58 -----------------------------------
-    label("Label54", 700, 30, 24, "Q=");
+    networks::drawnLabel(f, "Label54", 700, 30, 24, "Q=");
     u.Text9 = f.textBox(QStringLiteral("Text9"), px(724), px(28), px(50), px(19));
-    label("Label55", 778, 30, 36, ">Qc=");
-    u.Label50 = label("Label50", 814, 30, 60);
-    label("Label57", 778, 52, 36, "<>Qk=");
-    u.Label58 = label("Label58", 814, 52, 120);
+    networks::drawnLabel(f, "Label55", 778, 30, 36, ">Qc=");
+    u.Label50 = networks::drawnLabel(f, "Label50", 814, 30, 60);
+    networks::drawnLabel(f, "Label57", 778, 52, 36, "<>Qk=");
+    u.Label58 = networks::drawnLabel(f, "Label58", 814, 52, 120);
     for (rf::Label *l : {u.Label50, u.Label58})
         l->setForeColor(Qt::blue);
 

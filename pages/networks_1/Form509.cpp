@@ -59,12 +59,6 @@ void Form509::build(rf::Form &f)
     Ui &u = ui_;
     buildMenus(f);
 
-    auto label = [&](const char *name, double l, double t, double w, const char *text = "") {
-        return f.label(u509(name), px(l), px(t), px(w), px(17), u509(text));
-    };
-    auto line = [&](const char *name, double x1, double y1, double x2, double y2) {
-        return f.line(u509(name), px(x1), px(y1), px(x2), px(y2), Qt::black);
-    };
     auto upright = [&](const char *name, double centreX, const QString &picture) {
         rf::Image *i = f.image(u509(name), px(centreX - sym::kUprightW / 2), px(kTop509 + 30), px(sym::kUprightW),
                                px(sym::kUprightH), picture);
@@ -78,59 +72,59 @@ void Form509::build(rf::Form &f)
         return i;
     };
 
-    u.Label2 = label("Label2", 8, 4, 924);
+    u.Label2 = networks::drawnLabel(f, "Label2", 8, 4, 924);
     u.Label2->setForeColor(Qt::darkBlue);
-    u.Label15 = label("Label15", 260, 30, 280);
+    u.Label15 = networks::drawnLabel(f, "Label15", 260, 30, 280);
     u.Label15->setAlignment(2);
     u.Label15->setFontBold(true);
     u.Label15->setForeColor(Qt::darkRed);
 
     // ---- rails and the two resistors ---------------------------------------------------------
-    line("Line1", kRpX509, kTop509, kX1Left509, kTop509);
-    line("Line2", kX1Left509 + sym::kLyingW, kTop509, kX2Left509, kTop509);
-    line("Line3", kX2Left509 + sym::kLyingW, kTop509, kRkX509, kTop509);
-    line("Line4", kRpX509, kBottom509, kRkX509, kBottom509);
+    networks::wire(f, "Line1", kRpX509, kTop509, kX1Left509, kTop509);
+    networks::wire(f, "Line2", kX1Left509 + sym::kLyingW, kTop509, kX2Left509, kTop509);
+    networks::wire(f, "Line3", kX2Left509 + sym::kLyingW, kTop509, kRkX509, kTop509);
+    networks::wire(f, "Line4", kRpX509, kBottom509, kRkX509, kBottom509);
     u.Image1 = upright("Image1", kRpX509, sym::kResistorUpright);
-    line("Line5", kRpX509, kTop509, kRpX509, kTop509 + 30);
-    line("Line8", kRpX509, kTop509 + 100, kRpX509, kBottom509);
+    networks::wire(f, "Line5", kRpX509, kTop509, kRpX509, kTop509 + 30);
+    networks::wire(f, "Line8", kRpX509, kTop509 + 100, kRpX509, kBottom509);
     u.Image6 = upright("Image6", kRkX509, sym::kResistorUpright);
-    line("Line9", kRkX509, kTop509, kRkX509, kTop509 + 30);
-    line("Line10", kRkX509, kTop509 + 100, kRkX509, kBottom509);
-    label("Label9", kRkX509 - 24, kTop509 - 40, 60, "Κεραια")->setFontBold(true);
+    networks::wire(f, "Line9", kRkX509, kTop509, kRkX509, kTop509 + 30);
+    networks::wire(f, "Line10", kRkX509, kTop509 + 100, kRkX509, kBottom509);
+    networks::drawnLabel(f, "Label9", kRkX509 - 24, kTop509 - 40, 60, "Κεραια")->setFontBold(true);
 
-    label("Label3", 14, kBottom509 + 14, 24, " f=");
-    label("Label8", 94, kBottom509 + 14, 30, "MHz");
-    label("Label1", 8, kTop509 + 40, 26, "Rp=");
-    label("Label4", 8, kTop509 + 82, 16, "Ω");
-    label("Label11", kRkX509 + 22, kTop509 + 40, 26, "Rk=");
-    label("Label13", kRkX509 + 22, kTop509 + 82, 16, "Ω");
+    networks::drawnLabel(f, "Label3", 14, kBottom509 + 14, 24, " f=");
+    networks::drawnLabel(f, "Label8", 94, kBottom509 + 14, 30, "MHz");
+    networks::drawnLabel(f, "Label1", 8, kTop509 + 40, 26, "Rp=");
+    networks::drawnLabel(f, "Label4", 8, kTop509 + 82, 16, "Ω");
+    networks::drawnLabel(f, "Label11", kRkX509 + 22, kTop509 + 40, 26, "Rk=");
+    networks::drawnLabel(f, "Label13", kRkX509 + 22, kTop509 + 82, 16, "Ω");
 
     // ---- the four elements -------------------------------------------------------------------
     u.X4.capacitor = upright("Image14", kX4X509, sym::kCapacitorUpright);
     u.X4.coil = upright("Image13", kX4X509, sym::kCoilUpright);
-    line("Line11", kX4X509, kTop509, kX4X509, kTop509 + 30);
-    line("Line12", kX4X509, kTop509 + 100, kX4X509, kBottom509);
+    networks::wire(f, "Line11", kX4X509, kTop509, kX4X509, kTop509 + 30);
+    networks::wire(f, "Line12", kX4X509, kTop509 + 100, kX4X509, kBottom509);
     u.X1.capacitor = lying("Image2", kX1Left509, sym::kCapacitorLying);
     u.X1.coil = lying("Image4", kX1Left509, sym::kCoilLying);
     u.X3.capacitor = upright("Image9", kX3X509, sym::kCapacitorUpright);
     u.X3.coil = upright("Image10", kX3X509, sym::kCoilUpright);
-    line("Line13", kX3X509, kTop509, kX3X509, kTop509 + 30);
-    line("Line14", kX3X509, kTop509 + 100, kX3X509, kBottom509);
+    networks::wire(f, "Line13", kX3X509, kTop509, kX3X509, kTop509 + 30);
+    networks::wire(f, "Line14", kX3X509, kTop509 + 100, kX3X509, kBottom509);
     u.X2.capacitor = lying("Image5", kX2Left509, sym::kCapacitorLying);
     u.X2.coil = lying("Image3", kX2Left509, sym::kCoilLying);
 
-    label("Label51", kX4X509 - 40, kTop509 + 56, 24, "X4");
-    label("Label52", kX1Left509 + 30, kTop509 - 40, 24, "X1");
-    label("Label53", kX3X509 - 40, kTop509 + 56, 24, "X3");
-    label("Label54", kX2Left509 + 30, kTop509 - 40, 24, "X2");
-    u.Label49 = label("Label49", kX4X509 + 20, kTop509 + 40, 96);
-    u.Label50 = label("Label50", kX4X509 + 20, kTop509 + 60, 96);
-    u.Label5 = label("Label5", kX1Left509 - 10, kTop509 + 20, 100);
-    u.Label16 = label("Label16", kX1Left509 - 10, kTop509 + 150, 100);
-    u.Label7 = label("Label7", kX3X509 + 20, kTop509 + 40, 96);
-    u.Label18 = label("Label18", kX3X509 + 20, kTop509 + 60, 96);
-    u.Label6 = label("Label6", kX2Left509 - 10, kTop509 + 20, 100);
-    u.Label17 = label("Label17", kX2Left509 - 10, kTop509 + 150, 100);
+    networks::drawnLabel(f, "Label51", kX4X509 - 40, kTop509 + 56, 24, "X4");
+    networks::drawnLabel(f, "Label52", kX1Left509 + 30, kTop509 - 40, 24, "X1");
+    networks::drawnLabel(f, "Label53", kX3X509 - 40, kTop509 + 56, 24, "X3");
+    networks::drawnLabel(f, "Label54", kX2Left509 + 30, kTop509 - 40, 24, "X2");
+    u.Label49 = networks::drawnLabel(f, "Label49", kX4X509 + 20, kTop509 + 40, 96);
+    u.Label50 = networks::drawnLabel(f, "Label50", kX4X509 + 20, kTop509 + 60, 96);
+    u.Label5 = networks::drawnLabel(f, "Label5", kX1Left509 - 10, kTop509 + 20, 100);
+    u.Label16 = networks::drawnLabel(f, "Label16", kX1Left509 - 10, kTop509 + 150, 100);
+    u.Label7 = networks::drawnLabel(f, "Label7", kX3X509 + 20, kTop509 + 40, 96);
+    u.Label18 = networks::drawnLabel(f, "Label18", kX3X509 + 20, kTop509 + 60, 96);
+    u.Label6 = networks::drawnLabel(f, "Label6", kX2Left509 - 10, kTop509 + 20, 100);
+    u.Label17 = networks::drawnLabel(f, "Label17", kX2Left509 - 10, kTop509 + 150, 100);
     for (rf::Label *l : {u.Label5, u.Label16, u.Label6, u.Label17})
         l->setAlignment(2);
     for (rf::Label *l : {u.Label5, u.Label16, u.Label6, u.Label17, u.Label7, u.Label18, u.Label49, u.Label50})

@@ -64,47 +64,41 @@ void Form510::build(rf::Form &f)
     f.setClientSize(px(800), px(470));
     buildMenus(f);
 
-    auto label = [&](const char *name, double l, double t, double w, const char *text = "") {
-        return f.label(u510(name), px(l), px(t), px(w), px(17), u510(text));
-    };
-    auto line = [&](const char *name, double x1, double y1, double x2, double y2) {
-        return f.line(u510(name), px(x1), px(y1), px(x2), px(y2), Qt::black);
-    };
     auto image = [&](const char *name, double l, double t, double w, double h, const QString &picture) {
         rf::Image *i = f.image(u510(name), px(l), px(t), px(w), px(h), picture);
         i->setStretch(true);
         return i;
     };
     auto result = [&](const char *name, double l, double t) {
-        rf::Label *r = label(name, l, t, 110);
+        rf::Label *r = networks::drawnLabel(f, name, l, t, 110);
         r->setForeColor(Qt::blue);
         return r;
     };
 
-    label("Label37", 8, 4, 784)->setForeColor(Qt::darkBlue);
-    label("Label1", 8, 28, 24, "f=");
-    label("Label2", 90, 28, 30, "MHz");
+    networks::drawnLabel(f, "Label37", 8, 4, 784)->setForeColor(Qt::darkBlue);
+    networks::drawnLabel(f, "Label1", 8, 28, 24, "f=");
+    networks::drawnLabel(f, "Label2", 90, 28, 30, "MHz");
     for (auto [name, top, text] : {std::tuple{"Label11", 56.0, "1) Rs+Xs = Rp//Xp"},
                                    {"Label14", 56.0 + kHalf510, "2) Rp//Xp = Rs+Xs"}}) {
-        rf::Label *h = label(name, 8, top, 200, text);
+        rf::Label *h = networks::drawnLabel(f, name, 8, top, 200, text);
         h->setFontBold(true);
         h->setForeColor(Qt::darkRed);
     }
-    line("Line1", 8, 50 + kHalf510 - 10, 792, 50 + kHalf510 - 10);
+    networks::wire(f, "Line1", 8, 50 + kHalf510 - 10, 792, 50 + kHalf510 - 10);
 
     // ---- drawings: a series pair lying on a wire, a parallel pair standing between two rails --
     auto seriesDrawing = [&](double left, double top, const char *r, const char *c, const char *l,
                              const char *wire1, const char *wire2) {
-        line(wire1, left, top + 15, left + 20, top + 15);
+        networks::wire(f, wire1, left, top + 15, left + 20, top + 15);
         image(r, left + 20, top, sym::kLyingW, sym::kLyingH, sym::kResistorLying);
         image(c, left + 100, top, sym::kLyingW, sym::kLyingH, sym::kCapacitorLying);
         image(l, left + 100, top, sym::kLyingW, sym::kLyingH, sym::kCoilLying);
-        line(wire2, left + 180, top + 15, left + 200, top + 15);
+        networks::wire(f, wire2, left + 180, top + 15, left + 200, top + 15);
     };
     auto parallelDrawing = [&](double left, double top, const char *r, const char *c, const char *l,
                                const char *rail1, const char *rail2) {
-        line(rail1, left, top, left + 120, top);
-        line(rail2, left + 30, top + sym::kUprightH, left + 120, top + sym::kUprightH);
+        networks::wire(f, rail1, left, top, left + 120, top);
+        networks::wire(f, rail2, left + 30, top + sym::kUprightH, left + 120, top + sym::kUprightH);
         image(r, left + 15, top, sym::kUprightW, sym::kUprightH, sym::kResistorUpright);
         image(c, left + 75, top, sym::kUprightW, sym::kUprightH, sym::kCapacitorUpright);
         image(l, left + 75, top, sym::kUprightW, sym::kUprightH, sym::kCoilUpright);
@@ -116,17 +110,17 @@ void Form510::build(rf::Form &f)
 
     // ---- conversion 1: given Rs with Cs or Ls; results beside the parallel drawing ------------
     const double g1 = 130;
-    label("Label3", kGivenX510, g1, 30, "Rs=");
-    label("Label4", kGivenX510 + 90, g1, 20, "Ω");
-    label("Label5", kGivenX510, g1 + 26, 30, "Cs=");
-    label("Label6", kGivenX510 + 90, g1 + 26, 20, "pF");
-    label("Label7", kGivenX510, g1 + 26, 30, "Ls=");
-    label("Label8", kGivenX510 + 90, g1 + 26, 20, "μΗ");
-    label("Label9", kResultX510, 80, 30, "Χs=");
-    label("Label12", kResultX510, 100, 30, "Rp=");
-    label("Label15", kResultX510, 120, 30, "Cp=");
-    label("Label18", kResultX510, 120, 30, "Lp=");
-    label("Label21", kResultX510, 140, 30, "Xp=");
+    networks::drawnLabel(f, "Label3", kGivenX510, g1, 30, "Rs=");
+    networks::drawnLabel(f, "Label4", kGivenX510 + 90, g1, 20, "Ω");
+    networks::drawnLabel(f, "Label5", kGivenX510, g1 + 26, 30, "Cs=");
+    networks::drawnLabel(f, "Label6", kGivenX510 + 90, g1 + 26, 20, "pF");
+    networks::drawnLabel(f, "Label7", kGivenX510, g1 + 26, 30, "Ls=");
+    networks::drawnLabel(f, "Label8", kGivenX510 + 90, g1 + 26, 20, "μΗ");
+    networks::drawnLabel(f, "Label9", kResultX510, 80, 30, "Χs=");
+    networks::drawnLabel(f, "Label12", kResultX510, 100, 30, "Rp=");
+    networks::drawnLabel(f, "Label15", kResultX510, 120, 30, "Cp=");
+    networks::drawnLabel(f, "Label18", kResultX510, 120, 30, "Lp=");
+    networks::drawnLabel(f, "Label21", kResultX510, 140, 30, "Xp=");
     result("Label10", kResultX510 + 34, 80);
     result("Label13", kResultX510 + 34, 100);
     result("Label16", kResultX510 + 34, 120);
@@ -135,17 +129,17 @@ void Form510::build(rf::Form &f)
 
     // ---- conversion 2: given Rp with Cp or Lp; results beside the series drawing --------------
     const double g2 = 160 + kHalf510;
-    label("Label23", kGivenX510, g2, 30, "Rp=");
-    label("Label24", kGivenX510 + 90, g2, 20, "Ω");
-    label("Label35", kGivenX510, g2 + 26, 30, "Cp=");
-    label("Label36", kGivenX510 + 90, g2 + 26, 20, "pF");
-    label("Label38", kGivenX510, g2 + 26, 30, "Lp=");
-    label("Label39", kGivenX510 + 90, g2 + 26, 20, "μΗ");
-    label("Label25", kResultX510, 80 + kHalf510, 30, "Χp=");
-    label("Label27", kResultX510, 100 + kHalf510, 30, "Rs=");
-    label("Label29", kResultX510, 120 + kHalf510, 30, "Cs=");
-    label("Label31", kResultX510, 120 + kHalf510, 30, "Ls=");
-    label("Label33", kResultX510, 140 + kHalf510, 30, "Xs=");
+    networks::drawnLabel(f, "Label23", kGivenX510, g2, 30, "Rp=");
+    networks::drawnLabel(f, "Label24", kGivenX510 + 90, g2, 20, "Ω");
+    networks::drawnLabel(f, "Label35", kGivenX510, g2 + 26, 30, "Cp=");
+    networks::drawnLabel(f, "Label36", kGivenX510 + 90, g2 + 26, 20, "pF");
+    networks::drawnLabel(f, "Label38", kGivenX510, g2 + 26, 30, "Lp=");
+    networks::drawnLabel(f, "Label39", kGivenX510 + 90, g2 + 26, 20, "μΗ");
+    networks::drawnLabel(f, "Label25", kResultX510, 80 + kHalf510, 30, "Χp=");
+    networks::drawnLabel(f, "Label27", kResultX510, 100 + kHalf510, 30, "Rs=");
+    networks::drawnLabel(f, "Label29", kResultX510, 120 + kHalf510, 30, "Cs=");
+    networks::drawnLabel(f, "Label31", kResultX510, 120 + kHalf510, 30, "Ls=");
+    networks::drawnLabel(f, "Label33", kResultX510, 140 + kHalf510, 30, "Xs=");
     result("Label26", kResultX510 + 34, 80 + kHalf510);
     result("Label28", kResultX510 + 34, 100 + kHalf510);
     result("Label30", kResultX510 + 34, 120 + kHalf510);

@@ -64,9 +64,6 @@ void Form511::build(rf::Form &f)
     auto text = [&](const char *name, double l, double t, double w, const char *caption = "") {
         return f.label(u511(name), px(l), px(t), px(w), px(17), u511(caption));
     };
-    auto line = [&](const char *name, double x1, double y1, double x2, double y2) {
-        return f.line(u511(name), px(x1), px(y1), px(x2), px(y2), Qt::black);
-    };
     auto upright = [&](const char *name, double centreX, const QString &picture) {
         rf::Image *i = f.image(u511(name), px(centreX - sym::kUprightW / 2), px(kTop511 + 30), px(sym::kUprightW),
                                px(sym::kUprightH), picture);
@@ -92,17 +89,17 @@ void Form511::build(rf::Form &f)
     transistor->setStretch(true);
     text("Label1", kTransistorX511 + 28, kTop511 + 56, 12, "=");
     rf::Image *rp = upright("Image1", kRpX511, sym::kResistorUpright);
-    line("Line1", kRpX511, kTop511, kX1Left511, kTop511);
-    line("Line2", kX1Left511 + sym::kLyingW, kTop511, kX2Left511, kTop511);
-    line("Line3", kX2Left511 + sym::kLyingW, kTop511, kX4Left511, kTop511);
-    line("Line4", kX4Left511 + sym::kLyingW, kTop511, kRkX511, kTop511);
-    line("Line5", kRpX511, kBottom511, kRkX511, kBottom511);
-    line("Line8", kRpX511, kTop511, kRpX511, kTop511 + 30);
-    line("Line9", kRpX511, kTop511 + 100, kRpX511, kBottom511);
-    line("Line10", kX3X511, kTop511, kX3X511, kTop511 + 30);
-    line("Line11", kX3X511, kTop511 + 100, kX3X511, kBottom511);
-    line("Line12", kRkX511, kTop511, kRkX511, kTop511 + 30);
-    line("Line13", kRkX511, kTop511 + 100, kRkX511, kBottom511);
+    networks::wire(f, "Line1", kRpX511, kTop511, kX1Left511, kTop511);
+    networks::wire(f, "Line2", kX1Left511 + sym::kLyingW, kTop511, kX2Left511, kTop511);
+    networks::wire(f, "Line3", kX2Left511 + sym::kLyingW, kTop511, kX4Left511, kTop511);
+    networks::wire(f, "Line4", kX4Left511 + sym::kLyingW, kTop511, kRkX511, kTop511);
+    networks::wire(f, "Line5", kRpX511, kBottom511, kRkX511, kBottom511);
+    networks::wire(f, "Line8", kRpX511, kTop511, kRpX511, kTop511 + 30);
+    networks::wire(f, "Line9", kRpX511, kTop511 + 100, kRpX511, kBottom511);
+    networks::wire(f, "Line10", kX3X511, kTop511, kX3X511, kTop511 + 30);
+    networks::wire(f, "Line11", kX3X511, kTop511 + 100, kX3X511, kBottom511);
+    networks::wire(f, "Line12", kRkX511, kTop511, kRkX511, kTop511 + 30);
+    networks::wire(f, "Line13", kRkX511, kTop511 + 100, kRkX511, kBottom511);
     upright("Image6", kRkX511, sym::kResistorUpright);
     text("Label9", kRkX511 - 24, kTop511 - 40, 60, "Κεραια")->setFontBold(true);
     text("Label2", kRpX511 - 50, kTop511 + 150, 30, "Rp=");

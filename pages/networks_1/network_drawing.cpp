@@ -41,42 +41,36 @@ ElementPlace lyingPlace(rf::Form &f, const QString &capacitor, const QString &co
 Ends buildEnds(rf::Form &f, const EndsGeometry &g)
 {
     Ends e;
-    auto label = [&](const char *name, double l, double t, double w, const char *text) {
-        return f.label(QString::fromUtf8(name), px(l), px(t), px(w), px(17), QString::fromUtf8(text));
-    };
-    auto line = [&](const char *name, double x1, double y1, double x2, double y2) {
-        return f.line(QString::fromUtf8(name), px(x1), px(y1), px(x2), px(y2), Qt::black);
-    };
     const double gx = g.generatorX, ax = g.antennaX, top = g.topRail, bottom = g.bottomRail;
     const double mid = (top + bottom) / 2;
 
     // Transmitter: the "~" source with its output resistance in series.
-    label("Label1", gx - 34, top - 42, 60, "Πομπος")->setFontBold(true);
+    networks::drawnLabel(f, "Label1", gx - 34, top - 42, 60, "Πομπος")->setFontBold(true);
     drawingPicture(f, QStringLiteral("Generator"), gx - 20, mid - 35, 40, 70, sym::kGenerator);
-    line("Line1", gx, top, gx + 20, top);
-    line("Line2", gx, top, gx, mid - 35);
-    line("Line3", gx, mid + 35, gx, bottom);
+    networks::wire(f, "Line1", gx, top, gx + 20, top);
+    networks::wire(f, "Line2", gx, top, gx, mid - 35);
+    networks::wire(f, "Line3", gx, mid + 35, gx, bottom);
     e.Image1 = drawingPicture(f, QStringLiteral("Image1"), gx + 20, top - sym::kLyingH / 2, sym::kLyingW, sym::kLyingH,
                        sym::kResistorLying);
-    label("Label2", gx + 22, top + 20, 24, "Rπ=");
-    label("Label4", gx + 102, top + 20, 16, "Ω");
-    label("Label3", gx + 22, bottom + 10, 24, " f=");
-    label("Label8", gx + 102, bottom + 10, 30, "MHz");
+    networks::drawnLabel(f, "Label2", gx + 22, top + 20, 24, "Rπ=");
+    networks::drawnLabel(f, "Label4", gx + 102, top + 20, 16, "Ω");
+    networks::drawnLabel(f, "Label3", gx + 22, bottom + 10, 24, " f=");
+    networks::drawnLabel(f, "Label8", gx + 102, bottom + 10, 30, "MHz");
 
     // Antenna: the reactance above the resistance.
-    label("Label9", ax - 20, top - 36, 60, "Κεραια")->setFontBold(true);
+    networks::drawnLabel(f, "Label9", ax - 20, top - 36, 60, "Κεραια")->setFontBold(true);
     const double half = (bottom - top) / 2;
     e.Image8 = drawingPicture(f, QStringLiteral("Image8"), ax - sym::kUprightW / 2, top, sym::kUprightW, half,
                        sym::kCapacitorUpright);
     e.Image7 = drawingPicture(f, QStringLiteral("Image7"), ax - sym::kUprightW / 2, top, sym::kUprightW, half,
                        sym::kCoilUpright);
-    e.XkWire = line("XkWire", ax, top, ax, top + half);
+    e.XkWire = networks::wire(f, "XkWire", ax, top, ax, top + half);
     e.Image6 = drawingPicture(f, QStringLiteral("Image6"), ax - sym::kUprightW / 2, top + half, sym::kUprightW, half,
                        sym::kResistorUpright);
-    label("Label10", ax + 20, top + half / 2 - 8, 26, "Xk=");
-    label("Label11", ax + 20, top + 3 * half / 2 - 8, 26, "Rk=");
-    label("Label12", ax + 100, top + half / 2 - 8, 16, "Ω");
-    label("Label13", ax + 100, top + 3 * half / 2 - 8, 16, "Ω");
+    networks::drawnLabel(f, "Label10", ax + 20, top + half / 2 - 8, 26, "Xk=");
+    networks::drawnLabel(f, "Label11", ax + 20, top + 3 * half / 2 - 8, 26, "Rk=");
+    networks::drawnLabel(f, "Label12", ax + 100, top + half / 2 - 8, 16, "Ω");
+    networks::drawnLabel(f, "Label13", ax + 100, top + 3 * half / 2 - 8, 16, "Ω");
 
     e.Text1 = f.textBox(QStringLiteral("Text1"), px(gx + 48), px(bottom + 8), px(50), px(19));
     e.Text2 = f.textBox(QStringLiteral("Text2"), px(gx + 48), px(top + 18), px(50), px(19));

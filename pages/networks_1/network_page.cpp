@@ -304,4 +304,14 @@ void NetworkPage::mnuSaveAsItem_Click()
     writeKeys(Store::DataFile, path);
 }
 
+rf::Label *drawnLabel(rf::Form &f, const QString &name, double l, double t, double w, const QString &text)
+{
+    return f.label(name, rf::px(l), rf::px(t), rf::px(w), rf::px(17), text);
+}
+
+rf::Line *wire(rf::Form &f, const QString &name, double x1, double y1, double x2, double y2)
+{
+    return f.line(name, rf::px(x1), rf::px(y1), rf::px(x2), rf::px(y2), Qt::black);
+}
+
 } // namespace networks

@@ -10,7 +10,7 @@
 // on the values, never on the boxes. Each coil panel has a pitch: 1 close
 // wound ("p=1"), 2 spaced by one wire diameter ("p=2"), 0 never set.
 //
-// What the frame does with the spec:
+// What the frame does with a page's description (NetworkSpec):
 //  - start-up (Form_Load, after the base has centred the page): the keys
 //    read from the settings section in key order (values, then "p1" …);
 //    the values written with numText into their boxes in box order (the
@@ -33,7 +33,7 @@
 //  - the File and Help menus (open and save-as captions per page, the
 //    standard items through page_traits).
 //
-// A page derives from NetworkPage, passes its spec, calls buildMenus and
+// A page derives from NetworkPage, passes its description, calls buildMenus and
 // buildCoilPanels in its build() (after its Text1 … Text4, so that the tab
 // order runs drawing boxes, panels, buttons), connects Command1 … to its
 // results press and, where it has one, Text4's Change to Text4_Change.
@@ -193,5 +193,10 @@ private:
     std::array<double, 3> pitches_{};
     std::array<CoilPanel, 3> panels_{};
 };
+
+// The drawings' plain pieces, in pixels: a caption 17 px high and a black
+// wire.
+rf::Label *drawnLabel(rf::Form &f, const QString &name, double l, double t, double w, const QString &text = {});
+rf::Line *wire(rf::Form &f, const QString &name, double x1, double y1, double x2, double y2);
 
 } // namespace networks

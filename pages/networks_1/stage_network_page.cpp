@@ -131,12 +131,6 @@ void StageNetworkPage::build(rf::Form &f)
     f.setClientSize(px(800), px(560));
     buildMenus(f);
 
-    auto label = [&](const char *name, double l, double t, double w, const char *text = "") {
-        return f.label(u8(name), px(l), px(t), px(w), px(17), u8(text));
-    };
-    auto line = [&](const QString &name, double x1, double y1, double x2, double y2) {
-        return f.line(name, px(x1), px(y1), px(x2), px(y2), Qt::black);
-    };
     auto picture = [&](const char *name, double l, double t, double w, double h, const QString &file) {
         rf::Image *i = f.image(u8(name), px(l), px(t), px(w), px(h), file);
         i->setStretch(true);
@@ -146,46 +140,46 @@ void StageNetworkPage::build(rf::Form &f)
         return picture(name, centreX - sym::kUprightW / 2, kShuntTop, sym::kUprightW, sym::kUprightH, file);
     };
 
-    rf::Label *fileName = label(p.fileLabel, 8, 4, 784);
+    rf::Label *fileName = networks::drawnLabel(f, p.fileLabel, 8, 4, 784);
     fileName->setForeColor(Qt::darkBlue);
-    rf::Label *title = label("Label15", 300, 24, 200);
+    rf::Label *title = networks::drawnLabel(f, "Label15", 300, 24, 200);
     title->setAlignment(2);
     title->setFontBold(true);
     title->setForeColor(Qt::darkRed);
 
     // ---- the stage: transistor = Rp ∥ Cp ---------------------------------------------------
     picture("Image7", 8, 100, 60, 70, sym::kTransistor);
-    label("Label4", 72, 126, 16, "=")->setFontBold(true);
+    networks::drawnLabel(f, "Label4", 72, 126, 16, "=")->setFontBold(true);
     upright("Image11", kCpX, sym::kCapacitorUpright);
-    line(QStringLiteral("Line11"), kCpX, kTop, kRpX, kTop);
-    line(QStringLiteral("Line48"), kCpX, kBottom, kRpX, kBottom);
-    line(QStringLiteral("Line46"), kCpX, kTop, kCpX, kShuntTop);
-    line(QStringLiteral("Line47"), kCpX, kShuntBottom, kCpX, kBottom);
+    networks::wire(f, QStringLiteral("Line11"), kCpX, kTop, kRpX, kTop);
+    networks::wire(f, QStringLiteral("Line48"), kCpX, kBottom, kRpX, kBottom);
+    networks::wire(f, QStringLiteral("Line46"), kCpX, kTop, kCpX, kShuntTop);
+    networks::wire(f, QStringLiteral("Line47"), kCpX, kShuntBottom, kCpX, kBottom);
     upright("Image1", kRpX, sym::kResistorUpright);
-    line(QStringLiteral("RpLead1"), kRpX, kTop, kRpX, kShuntTop);
-    line(QStringLiteral("RpLead2"), kRpX, kShuntBottom, kRpX, kBottom);
+    networks::wire(f, QStringLiteral("RpLead1"), kRpX, kTop, kRpX, kShuntTop);
+    networks::wire(f, QStringLiteral("RpLead2"), kRpX, kShuntBottom, kRpX, kBottom);
 
     // ---- the series equivalent below the transistor ------------------------------------------
-    label("Label2", 32, 182, 20, "||")->setFontBold(true);
-    line(QStringLiteral("EqLead1"), 38, 204, 38, kEqWire);
-    line(QStringLiteral("EqLead2"), 38, kEqWire, 50, kEqWire);
+    networks::drawnLabel(f, "Label2", 32, 182, 20, "||")->setFontBold(true);
+    networks::wire(f, QStringLiteral("EqLead1"), 38, 204, 38, kEqWire);
+    networks::wire(f, QStringLiteral("EqLead2"), 38, kEqWire, 50, kEqWire);
     picture("Image8", 50, kEqWire - sym::kLyingH / 2, sym::kLyingW, sym::kLyingH, sym::kResistorLying);
     picture("Image12", 140, kEqWire - sym::kLyingH / 2, sym::kLyingW, sym::kLyingH, sym::kCapacitorLying);
-    line(QStringLiteral("Line51"), 140, kEqWire, 220, kEqWire);
-    line(QStringLiteral("EqLead3"), 220, kEqWire, 232, kEqWire);
-    label("Label12", 50, 312, 26, "Rs=");
-    label("Label56", 76, 312, 70);
-    label("Label57", 146, 312, 26, "Cs=");
-    label("Label58", 172, 312, 84);
-    label(p.xsCaption, 50, 330, 26, "Xs=");
-    label(p.xsValue, 76, 330, 70);
+    networks::wire(f, QStringLiteral("Line51"), 140, kEqWire, 220, kEqWire);
+    networks::wire(f, QStringLiteral("EqLead3"), 220, kEqWire, 232, kEqWire);
+    networks::drawnLabel(f, "Label12", 50, 312, 26, "Rs=");
+    networks::drawnLabel(f, "Label56", 76, 312, 70);
+    networks::drawnLabel(f, "Label57", 146, 312, 26, "Cs=");
+    networks::drawnLabel(f, "Label58", 172, 312, 84);
+    networks::drawnLabel(f, p.xsCaption, 50, 330, 26, "Xs=");
+    networks::drawnLabel(f, p.xsValue, 76, 330, 70);
     for (const char *n : {"Label56", "Label58", p.xsValue})
         ctl<rf::Label>(u8(n))->setForeColor(Qt::blue);
     if (p.kLabel)
-        label("Label59", 174, 70, 70)->setForeColor(Qt::blue);
+        networks::drawnLabel(f, "Label59", 174, 70, 70)->setForeColor(Qt::blue);
 
     // ---- the network -------------------------------------------------------------------------
-    line(QStringLiteral("BottomWire"), kRpX, kBottom, kAntennaX, kBottom);
+    networks::wire(f, QStringLiteral("BottomWire"), kRpX, kBottom, kAntennaX, kBottom);
     double wireFrom = kRpX;
     for (size_t i = 0; i < p.elements.size(); ++i) {
         const StageElement &e = p.elements[i];
@@ -194,38 +188,38 @@ void StageNetworkPage::build(rf::Form &f)
         if (e.shunt) {
             pl.capacitor = upright(e.capacitor, e.x, sym::kCapacitorUpright);
             pl.coil = upright(e.coil, e.x, sym::kCoilUpright);
-            line(id + QStringLiteral("Lead1"), e.x, kTop, e.x, kShuntTop);
-            line(id + QStringLiteral("Lead2"), e.x, kShuntBottom, e.x, kBottom);
-            label(("Caption" + id).toUtf8().constData(), e.x + 18, 124, 22, e.caption)->setFontBold(true);
-            label(e.reactance, e.x + 40, 124, 84);
-            label(e.value, e.x + 40, 142, 84);
+            networks::wire(f, id + QStringLiteral("Lead1"), e.x, kTop, e.x, kShuntTop);
+            networks::wire(f, id + QStringLiteral("Lead2"), e.x, kShuntBottom, e.x, kBottom);
+            networks::drawnLabel(f, ("Caption" + id).toUtf8().constData(), e.x + 18, 124, 22, e.caption)->setFontBold(true);
+            networks::drawnLabel(f, e.reactance, e.x + 40, 124, 84);
+            networks::drawnLabel(f, e.value, e.x + 40, 142, 84);
         } else {
-            line(id + QStringLiteral("Wire"), wireFrom, kTop, e.x, kTop);
+            networks::wire(f, id + QStringLiteral("Wire"), wireFrom, kTop, e.x, kTop);
             wireFrom = e.x + sym::kLyingW;
             pl.capacitor = picture(e.capacitor, e.x, kTop - sym::kLyingH / 2, sym::kLyingW, sym::kLyingH,
                                    sym::kCapacitorLying);
             pl.coil = picture(e.coil, e.x, kTop - sym::kLyingH / 2, sym::kLyingW, sym::kLyingH, sym::kCoilLying);
-            label(("Caption" + id).toUtf8().constData(), e.x - 12, 44, 22, e.caption)->setFontBold(true);
-            label(e.reactance, e.x + 10, 44, 84);
-            label(e.value, e.x + 10, 60, 84);
+            networks::drawnLabel(f, ("Caption" + id).toUtf8().constData(), e.x - 12, 44, 22, e.caption)->setFontBold(true);
+            networks::drawnLabel(f, e.reactance, e.x + 10, 44, 84);
+            networks::drawnLabel(f, e.value, e.x + 10, 60, 84);
         }
         for (const char *n : {e.reactance, e.value})
             ctl<rf::Label>(u8(n))->setForeColor(Qt::blue);
     }
-    line(QStringLiteral("AntennaWire"), wireFrom, kTop, kAntennaX, kTop);
+    networks::wire(f, QStringLiteral("AntennaWire"), wireFrom, kTop, kAntennaX, kTop);
 
     // ---- the antenna -------------------------------------------------------------------------
-    label("Label14", kAntennaX - 30, 60, 60, "Κεραια")->setFontBold(true);
+    networks::drawnLabel(f, "Label14", kAntennaX - 30, 60, 60, "Κεραια")->setFontBold(true);
     upright("Image6", kAntennaX, sym::kResistorUpright);
-    line(QStringLiteral("AntennaLead1"), kAntennaX, kTop, kAntennaX, kShuntTop);
-    line(QStringLiteral("AntennaLead2"), kAntennaX, kShuntBottom, kAntennaX, kBottom);
+    networks::wire(f, QStringLiteral("AntennaLead1"), kAntennaX, kTop, kAntennaX, kShuntTop);
+    networks::wire(f, QStringLiteral("AntennaLead2"), kAntennaX, kShuntBottom, kAntennaX, kBottom);
 
     // ---- the inputs, created in their tab order ----------------------------------------------
     auto box = [&](const char *name, const char *before, double l, double w, const char *after) {
-        label((QByteArray(name) + "Caption").constData(), l - 28, kInputRow + 2, 26, before)->setAlignment(1);
+        networks::drawnLabel(f, (QByteArray(name) + "Caption").constData(), l - 28, kInputRow + 2, 26, before)->setAlignment(1);
         rf::TextBox *t = f.textBox(u8(name), px(l), px(kInputRow), px(w), px(19));
         if (*after)
-            label((QByteArray(name) + "Unit").constData(), l + w + 3, kInputRow + 2, 30, after);
+            networks::drawnLabel(f, (QByteArray(name) + "Unit").constData(), l + w + 3, kInputRow + 2, 30, after);
         return t;
     };
     box("Text1", " f=", 476, 46, "MHz");
@@ -233,9 +227,9 @@ void StageNetworkPage::build(rf::Form &f)
     box("Text4", "Cp=", 84, 46, "pF");
     box("Text9", "Q=", 312, 40, "");
     if (p.qcRow) {
-        label("QcSign", 356, kInputRow + 2, 10, ">");
-        label("QcCaption", 368, kInputRow + 2, 28, "Qc=");
-        label("Label50", 396, kInputRow + 2, 50)->setForeColor(Qt::blue);
+        networks::drawnLabel(f, "QcSign", 356, kInputRow + 2, 10, ">");
+        networks::drawnLabel(f, "QcCaption", 368, kInputRow + 2, 28, "Qc=");
+        networks::drawnLabel(f, "Label50", 396, kInputRow + 2, 50)->setForeColor(Qt::blue);
     }
     box("Text3", "Rk=", 726, 44, "Ω");
     ctl<rf::TextBox>(QStringLiteral("Text4"))->Change = [this] { Text4_Change(); };

@@ -146,8 +146,8 @@ TEST_F(Form499Test, AcceptedEdges)
     }
 }
 
-// The Part computes on after these messages: εr 0.8 gives results for a
-// dielectric that does not exist, an empty εr reaches 1/√0.
+// Computing on after these messages would give results for a dielectric
+// that does not exist (εr 0.8), or reach 1/√0 (an empty εr).
 TEST_F(Form499Test, ImpossibleDielectricStopsTheComputation)
 {
     {
