@@ -314,4 +314,24 @@ rf::Line *wire(rf::Form &f, const QString &name, double x1, double y1, double x2
     return f.line(name, rf::px(x1), rf::px(y1), rf::px(x2), rf::px(y2), Qt::black);
 }
 
+Tips panelTips()
+{
+    return {
+        {"Text5", "Δωστε τη διαμετρο του καλουπιου σε cm"},
+        {"Text6", "Δωστε την διαμετρο του εμαγιε συρματος του τυλιγματος του πηνιου σε mm"},
+        {"Text7", "Δωσε την διαμετρο του καλουπιου του πηνιου σε cm"},
+        {"Text8", " Δωσε την διαμετρο του συρματος που θα κατασκευαστει το πηνιο σε mm"},
+        {"Option1", "Τυλιγμα με κολλητες σπειρες εχει χαμηλο Q"},
+        {"Option2", "Τυλιγμα πηνιου με αποσταση σπειρων μια σπειρα ,εχει υψηλο Q"},
+        {"Option3", "Τυλιγμα με κολλητες τις σπειρες , εχει χαμηλο Q"},
+        {"Option4", "Τυλιγμα με αποσταση μεταξυ σπειρων μια σπειρα , εχει υψηλο Q"},
+    };
+}
+
+void setTips(rf::Form &f, const Tips &tips)
+{
+    for (const auto &[name, tip] : tips)
+        f.control(QString::fromUtf8(name))->widget()->setToolTip(QString::fromUtf8(tip));
+}
+
 } // namespace networks

@@ -42,6 +42,7 @@
 
 #include <QString>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace networks {
@@ -193,6 +194,12 @@ private:
     std::array<double, 3> pitches_{};
     std::array<CoilPanel, 3> panels_{};
 };
+
+// Hints by control name. Every designer's coil panels carry the same hints
+// on their boxes and pitch options.
+using Tips = std::vector<std::pair<const char *, const char *>>;
+Tips panelTips();
+void setTips(rf::Form &f, const Tips &tips);
 
 // The drawings' plain pieces, in pixels: a caption 17 px high and a black
 // wire.

@@ -70,20 +70,6 @@ Tips stageTips()
     };
 }
 
-Tips panelTips()
-{
-    return {
-        {"Text5", "Δωστε τη διαμετρο του καλουπιου σε cm"},
-        {"Text6", "Δωστε την διαμετρο του εμαγιε συρματος του τυλιγματος του πηνιου σε mm"},
-        {"Text7", "Δωσε την διαμετρο του καλουπιου του πηνιου σε cm"},
-        {"Text8", " Δωσε την διαμετρο του συρματος που θα κατασκευαστει το πηνιο σε mm"},
-        {"Option1", "Τυλιγμα με κολλητες σπειρες εχει χαμηλο Q"},
-        {"Option2", "Τυλιγμα πηνιου με αποσταση σπειρων μια σπειρα ,εχει υψηλο Q"},
-        {"Option3", "Τυλιγμα με κολλητες τις σπειρες , εχει χαμηλο Q"},
-        {"Option4", "Τυλιγμα με αποσταση μεταξυ σπειρων μια σπειρα , εχει υψηλο Q"},
-    };
-}
-
 Tips stagePictureTips()
 {
     return {
@@ -247,8 +233,7 @@ void StageNetworkPage::build(rf::Form &f)
     press->setFontBold(true);
     press->Click = [this] { Command1_Click(); };
 
-    for (const auto &[name, tip] : p.tips)
-        f.control(u8(name))->widget()->setToolTip(u8(tip));
+    setTips(f, p.tips);
 }
 
 // The stage capacitance's pictures follow the box as it is typed.

@@ -44,14 +44,12 @@ struct StagePageSpec {
     std::vector<StageElement> elements;
     const char *pitchNote;
     const char *saveCaption, *helpMenu;
-    std::vector<std::pair<const char *, const char *>> tips;
+    Tips tips;
 };
 
-using Tips = std::vector<std::pair<const char *, const char *>>;
-// Hints the stage pages share: f, Rk, Cp, Q and the Cp picture; the boxes and
-// options of panels 1 and 2; Rp and the stage pictures as on T2 … Π2.
+// Hints the stage pages share: f, Rk, Cp, Q and the Cp picture; Rp and the
+// stage pictures as on T2 … Π2.
 Tips stageTips();
-Tips panelTips();
 Tips stagePictureTips();
 Tips joined(std::initializer_list<Tips> parts);
 
