@@ -1,0 +1,30 @@
+#pragma once
+// 1.1.25a  A tuner for open lines: the built tuner from the front and from
+// inside, the schematic of a balanced link-coupled tuner with its values and
+// the construction of the open line. A picture page of the general-coverage
+// dipole Form3104U (Frame5 and its menu "TUNER"); nothing is written into it.
+
+#include "app/page.h"
+
+class Form3104T final : public rf::Page {
+public:
+    Form3104T() : Page(QStringLiteral("Form3104T")) {}
+
+    struct Ui {
+        rf::Image *Image1, *Image2;   // front, inside
+        rf::Image *Image3;            // schematic
+        rf::Label *Label1;            // its caption
+        rf::Image *Image4;            // line construction
+        rf::Line *Line1, *Line2;      // the separators
+    };
+    Ui &ui()
+    {
+        load();
+        return ui_;
+    }
+
+private:
+    void build(rf::Form &form) override;
+
+    Ui ui_{};
+};
