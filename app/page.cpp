@@ -235,12 +235,13 @@ MenuItem *Page::addStandardItem(StandardItem item, MenuItem *parent, const QStri
     return m;
 }
 
-MenuItem *Page::addFileMenu(const QString &caption, const QString &menuName, const QString &separatorName)
+MenuItem *Page::addFileMenu(const QString &caption, const QString &menuName, const QString &separatorName,
+                            const QString &exitName)
 {
     MenuItem *file = form().menu(menuName, caption);
     addStandardItem(StandardItem::Print, file);
     file->add(separatorName, QStringLiteral("-"));
-    addStandardItem(StandardItem::Exit, file);
+    addStandardItem(StandardItem::Exit, file, exitName);
     return file;
 }
 

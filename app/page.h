@@ -69,7 +69,8 @@ public:
     // (theory, separator, about), with this page's captions.
     MenuItem *addFileMenu(const QString &caption = QStringLiteral("Αρχειο"),
                           const QString &menuName = QStringLiteral("mnuFileItem"),
-                          const QString &separatorName = QStringLiteral("mnuTipota1Item"));
+                          const QString &separatorName = QStringLiteral("mnuTipota1Item"),
+                          const QString &exitName = QStringLiteral("mnuExitItem"));
     MenuItem *addHelpMenu(const QString &caption = QStringLiteral("Βοηθεια"),
                           const QString &menuName = QStringLiteral("mnuHelpItem"),
                           const QString &separatorName = QStringLiteral("mnuTipota2Item"));

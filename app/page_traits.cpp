@@ -31,6 +31,7 @@ const std::vector<CaptionRule> kCaptionRules = {
     {"mnuExitItem", "Εχοδος", false, {"Form504", "Form508"}},
     {"mnuExitItem", "Εκτυπωση", false, {"Form3305b"}},
     {"mnuExitItem", "Εξοσσδος", false, {"Form179"}},
+    {"mnuExitItem", "Εξοδοε", false, {"Form24"}},
     {"mnuTheoryItem", "Ολιγη Θεωρια για την Εφαρμογη", false, {"Form502", "Form505", "Form506", "Form507", "Form508", "Form510", "Form511", "Form120", "Form740"}},
     {"mnuTheoryItem", "Ολιγη θεωρια για την εφαρμογη", false, {"Form501", "Form170", "Form3404", "Form168", "Form165b"}},
     {"mnuTheoryItem", "Ολιγη θεωρια για την Εφαρμογη", false, {"Form503", "Form504"}},

@@ -72,6 +72,13 @@ bool frequencyOk(rf::TextBox *box, double &f)
     return rf::inputOk(f > 0, QStringLiteral(" Δωστε συχνοτητα f > 0 "));
 }
 
+rf::Label *framedValue(rf::Form &f, const QString &name, QWidget *frame)
+{
+    rf::Label *r = boldLabel(f, name, 240, 330, 2400, 345, QString(), Qt::black, frame);
+    r->setBorder(true);
+    return r;
+}
+
 rf::Label *boldLabel(rf::Form &f, const QString &name, double l, double t, double w, double h, const QString &text,
                      const QColor &colour, QWidget *in)
 {

@@ -47,6 +47,10 @@ void openAt(rf::TextBox *box, double &f, double value);
 // and checks f > 0 with the message " Δωστε συχνοτητα f > 0 ".
 bool frequencyOk(rf::TextBox *box, double &f);
 
+// A result alone in its frame: bordered, bold and centred, at the frame's
+// top left.
+rf::Label *framedValue(rf::Form &f, const QString &name, QWidget *frame);
+
 // A value or mark on a drawing: bold and centred, `h` twips high.
 rf::Label *boldLabel(rf::Form &f, const QString &name, double l, double t, double w, double h, const QString &text,
                      const QColor &colour, QWidget *in = nullptr);
