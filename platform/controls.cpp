@@ -677,6 +677,9 @@ TextBox::TextBox(QWidget *parent, bool multiLine) : QWidget(parent)
         editor = line_;
     }
     editor->installEventFilter(this);
+    // A multi-line box gets its mouse events on its viewport.
+    if (multi_)
+        multi_->viewport()->installEventFilter(this);
     setFocusProxy(editor);
     setFocusPolicy(Qt::StrongFocus);
 }
