@@ -29,7 +29,6 @@ const std::vector<CaptionRule> kCaptionRules = {
     {"mnuExitItem", "Eξοδος", false, {"Form501", "Form120", "Form7"}},
     {"mnuExitItem", "E&xoδος", false, {"Form502", "Form503"}},
     {"mnuExitItem", "Εχοδος", false, {"Form504", "Form508"}},
-    {"mnuExitItem", "Εκτυπωση", false, {"Form3305b"}},
     {"mnuExitItem", "Εξοσσδος", false, {"Form179"}},
     {"mnuExitItem", "Εξοδοε", false, {"Form24"}},
     {"mnuTheoryItem", "Ολιγη Θεωρια για την Εφαρμογη", false, {"Form502", "Form505", "Form506", "Form507", "Form508", "Form510", "Form511", "Form120", "Form740"}},
