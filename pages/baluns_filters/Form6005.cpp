@@ -318,11 +318,13 @@ void Form6005::applyPreset(double pipe, double freq)
         u.Command1->click();
 }
 
-void Form6005::handIn(double f, const QString &pipe)
+void Form6005::handIn(double f, const QString &pipe, bool rg58)
 {
     Form6005 &balun = rf::pages().get<Form6005>();
     balun.ui().Text1->setText(rf::numText(f));
     balun.ui().Text2->setText(pipe);
+    if (rg58)
+        balun.ui().Option2->setValue(true);
     balun.show();
 }
 

@@ -72,8 +72,9 @@ public:
     }
 
     // The usual hand-in, in the order above: Text1 ← f as number text,
-    // Text2 ← pipe (cm, as the caller writes it), then show.
-    static void handIn(double f, const QString &pipe);
+    // Text2 ← pipe (cm, as the caller writes it), with `rg58` Option2
+    // selected (its computation included), then show.
+    static void handIn(double f, const QString &pipe, bool rg58 = false);
 
     // The page's state as kept in its own variables (tests, callers).
     double pipeDiameter() const { return pipeD_; }    // cm
