@@ -25,7 +25,7 @@ public:
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: snapshot PageName out.png [button ...]\n");
+        std::fprintf(stderr, "usage: snapshot PageName out.png [button or menu item ...]\n");
         return 2;
     }
     rf::Application app(argc, argv);
@@ -42,6 +42,8 @@ int main(int argc, char **argv)
     for (int i = 3; i < argc; ++i)
         if (auto *b = page->form().find<rf::CommandButton>(QString::fromLocal8Bit(argv[i])))
             b->click();
+        else if (auto *item = page->form().findMenuItem(QString::fromLocal8Bit(argv[i])))
+            item->click();
     rf::Form &f = page->form();
     if (!rf::traits::opensAtDesignSize(name)) {
         f.setWindowState(Qt::WindowNoState);

@@ -1,0 +1,22 @@
+#pragma once
+// 1.3.6  Photograph of a built Hula-Hoop antenna: the ring on insulating
+// supports over a wire mesh that serves as its ground. Opened only by the
+// photograph button of Form33306.
+
+#include "app/page.h"
+
+class Form33306b final : public rf::Page {
+public:
+    Form33306b() : Page(QStringLiteral("Form33306b")) {}
+
+    struct Ui {
+        rf::Image *Image1;
+        rf::Shape *Shape1;
+    };
+    Ui &ui() { load(); return ui_; }
+
+private:
+    void build(rf::Form &form) override;
+
+    Ui ui_{};
+};
