@@ -99,7 +99,7 @@ const QStringList kNoCentring = {"Form750r", "Form173a", "Form175b", "Form25", "
 
 // Pages whose window is placed at the centre of the screen when it is
 // created, although they have no start-up code that centres them.
-const QStringList kCentredByStartPosition = {"Form174"};
+const QStringList kCentredByStartPosition = {"Form174", "Form175b"};
 
 // Pages that handle no mouse event on their surface: a right click there
 // shows nothing.
