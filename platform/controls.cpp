@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCursor>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
@@ -217,6 +218,24 @@ void Control::setFontSize(double points)
     QFont f = widget()->font();
     f.setPixelSize(std::max(1, int(points * 96.0 / 72.0 + 0.5)));
     widget()->setFont(f);
+}
+
+void Control::setMouseIcon(const QString &pictureFile)
+{
+    ToolkitCall call;   // decoding a picture is the toolkit's arithmetic
+    const QString path = picturePath(pictureFile);
+    if (path.isEmpty())
+        return;
+    QPixmap icon(32, 32);
+    icon.fill(Qt::transparent);
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer r(path);
+        QPainter p(&icon);
+        r.render(&p);
+    } else if (!icon.load(path)) {
+        return;
+    }
+    widget()->setCursor(QCursor(icon.scaled(32, 32)));
 }
 
 // ---- Canvas ------------------------------------------------------------------

@@ -112,6 +112,11 @@ public:
     QColor foreColor();
     void setFontBold(bool b);
     void setFontSize(double points);
+    // A custom mouse pointer over the control (MousePointer = custom with a
+    // MouseIcon): the picture file (pictures/…, SVG or bitmap) at 32 × 32
+    // pixels, its hot spot at the centre. A missing picture leaves the arrow.
+    void setMouseIcon(const QString &pictureFile);
+    bool hasMouseIcon() { return widget()->cursor().shape() == Qt::BitmapCursor; }
 
     std::function<void()> Click, DblClick, GotFocus, LostFocus;
     MouseHandler MouseDown, MouseUp, MouseMove;
