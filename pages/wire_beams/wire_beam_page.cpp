@@ -22,29 +22,6 @@ void balunMenu(rf::Form &f, std::function<void()> click)
 
 void handToBalun(double f) { Form6005::handIn(f, QStringLiteral("15")); }
 
-rf::TextBox *inputBox(rf::Form &f, const QString &frameName, const QString &caption, const QString &boxName,
-                      double l, double t, double w, QWidget *in, rf::Frame **frame)
-{
-    rf::Frame *box = f.frame(frameName, l, t, w, 720, caption, in);
-    box->setFontBold(true);
-    rf::TextBox *text = f.textBox(boxName, 120, 270, w - 240, 345, QString(), box);
-    text->setFontBold(true);
-    if (frame)
-        *frame = box;
-    return text;
-}
-
-Buttons buttons(rf::Form &f, double l, double t, double w, const QString &compute, const QString &clear,
-                QWidget *in)
-{
-    Buttons b{};
-    b.Command1 = f.button(QStringLiteral("Command1"), l, t, w, 495, compute, in);
-    b.Command2 = f.button(QStringLiteral("Command2"), l + w + 120, t, w, 495, clear, in);
-    b.Command1->setFontBold(true);
-    b.Command2->setFontBold(true);
-    return b;
-}
-
 rf::Label *resultLabel(rf::Form &f, const QString &name, double l, double t, double w, double h, QWidget *in)
 {
     rf::Label *r = f.label(name, l, t, w, h, QString(), in);

@@ -7,6 +7,7 @@
 // to the current-balun page with a 15 cm former.
 
 #include "app/page.h"
+#include "pages/hentennas_quads/hentenna_quad_page.h"
 #include "platform/form.h"
 
 #include <QString>
@@ -27,16 +28,12 @@ void balunMenu(rf::Form &f, std::function<void()> click);
 // The current-balun page gets the frequency `f` (MHz) and a 15 cm former.
 void handToBalun(double f);
 
-// A bold text box `boxName` in the frame `frameName` captioned `caption`.
-rf::TextBox *inputBox(rf::Form &f, const QString &frameName, const QString &caption, const QString &boxName,
-                      double l, double t, double w, QWidget *in = nullptr, rf::Frame **frame = nullptr);
-
-// Command1 and Command2 side by side, each `w` wide.
-struct Buttons {
-    rf::CommandButton *Command1, *Command2;
-};
-Buttons buttons(rf::Form &f, double l, double t, double w, const QString &compute, const QString &clear,
-                QWidget *in = nullptr);
+// The framed input box and the two buttons are the Hentenna and quad pages'
+// own: a bold text box in a frame of its own, Command1 and Command2 side by
+// side.
+using hentenna_quad::Buttons;
+using hentenna_quad::buttons;
+using hentenna_quad::inputBox;
 
 // A bordered, bold, centred result label.
 rf::Label *resultLabel(rf::Form &f, const QString &name, double l, double t, double w, double h,

@@ -1,78 +1,21 @@
 #pragma once
 // What the tests of the Hentenna, double-delta, butterfly, quad and
-// two-loop pages share: the fixture, the input messages, opening a page
-// from the chapter 1.3 index, and the checks of the hand-off to the
-// current-balun page.
-#include "app/index_page.h"
-#include "pages/baluns_filters/Form6005.h"
-#include "tests/support/driver.h"
-#include "tests/support/page_test.h"
-#include "tests/support/scripted.h"
-
-#include <gtest/gtest.h>
-
-#include <QStringList>
+// two-loop pages share: the antenna pages' cases, opened from the chapter
+// 1.3 index, with the balun hand-off's former named by each test.
+#include "tests/support/antenna_cases.h"
 
 namespace hentenna_quad_cases {
 
-inline QString u(const char *s) { return QString::fromUtf8(s); }
-
-inline const char *const kFrequencyMessage = " Δωστε συχνοτητα f > 0 ";
-// The balun page's own message for a frequency not above 0 handed to it.
-inline const char *const kBalunFrequencyMessage = " Δωστε συχνοτητα f  > 0 ";
-
-using rftest::PageTest;
-
-// An information message titled "ΠΡΟΣΟΧΗ " is expected next.
-inline void expectNotice(const char *text)
-{
-    rftest::expectMessage(u("ΠΡΟΣΟΧΗ "), u(text), rf::MsgResult::OK, rf::MsgIcon::Information);
-}
-
-// Types the boxes (a null leaves a box as it is) and presses Command1.
-inline void compute(rftest::PageDriver &d, const char *f, const char *dia = nullptr)
-{
-    if (f)
-        d.type("Text1", u(f));
-    if (dia)
-        d.type("Text2", u(dia));
-    d.press("Command1");
-}
-
-// The keyboard focus is in the text box `box`.
-inline void expectFocusIn(rftest::PageDriver &d, const char *box)
-{
-    EXPECT_EQ(d.form().focusWidget(), dynamic_cast<rf::TextBox &>(d.control(u(box))).lineEdit());
-}
-
-// The lines of a multi-line result label, split at the line breaks.
-inline QStringList linesOf(rftest::PageDriver &d, const char *label)
-{
-    return d.caption(u(label)).split(QStringLiteral("\r\n"));
-}
+using namespace antenna_cases;
 
 // Chooses the page's entry on a chapter index page (1.3 unless another is
 // named), which opens it.
 inline void openFromChapterIndex(const char *page, const char *chapter = "Form1003")
 {
-    const rf::IndexPageData *index = rf::findIndexPage(u(chapter));
-    ASSERT_NE(index, nullptr);
-    int entry = -1;
-    for (std::size_t i = 0; i < index->entries.size(); ++i)
-        if (QLatin1String(index->entries[i].action.target) == u(page))
-            entry = int(i);
-    ASSERT_GE(entry, 0);
-    rftest::PageDriver indexPage(u(chapter));
-    indexPage.select("List1", entry);
+    openFromIndex(chapter, page);
 }
 
 // The current-balun page is shown with `frequency` and the former `former`.
-inline void expectBalun(const char *frequency, const char *former)
-{
-    rftest::PageDriver balun("Form6005", false);
-    EXPECT_TRUE(balun.page().isShown());
-    EXPECT_EQ(balun.text("Text1").toStdString(), frequency);
-    EXPECT_EQ(balun.text("Text2").toStdString(), former);
-}
+inline void expectBalun(const char *frequency, const char *former) { expectBalunWith(frequency, former); }
 
 } // namespace hentenna_quad_cases

@@ -1,70 +1,17 @@
 #pragma once
-// What the tests of the quad, X-beam, Hentenna-array, reduced-width beam and
-// W8JK pages share: the fixture, the input messages, typing and computing,
-// opening a page from the chapter 1.4 index, the lines of a multi-line
-// result, and the checks of a hand-off to the current-balun page.
-#include "app/index_page.h"
-#include "tests/support/driver.h"
-#include "tests/support/page_test.h"
-#include "tests/support/scripted.h"
-
-#include <gtest/gtest.h>
-
-#include <QStringList>
+// What the tests of the quad, X-beam, Hentenna-array, reduced-width beam,
+// W8JK and Moxon pages share: the antenna pages' cases, opened from the
+// chapter 1.4 index, with the balun hand-off on the 15 cm former.
+#include "tests/support/antenna_cases.h"
 
 namespace wire_beam_cases {
 
-inline QString u(const char *s) { return QString::fromUtf8(s); }
-
-inline const char *const kFrequencyMessage = " Δωστε συχνοτητα f > 0 ";
-// The balun page's own message for a frequency not above 0 handed to it.
-inline const char *const kBalunFrequencyMessage = " Δωστε συχνοτητα f  > 0 ";
-
-using rftest::PageTest;
-
-// An information message titled "ΠΡΟΣΟΧΗ " is expected next.
-inline void expectNotice(const char *text)
-{
-    rftest::expectMessage(u("ΠΡΟΣΟΧΗ "), u(text), rf::MsgResult::OK, rf::MsgIcon::Information);
-}
-
-// Types the boxes (a null leaves a box as it is) and presses Command1.
-inline void compute(rftest::PageDriver &d, const char *f, const char *dia = nullptr)
-{
-    if (f)
-        d.type("Text1", u(f));
-    if (dia)
-        d.type("Text2", u(dia));
-    d.press("Command1");
-}
-
-// The lines of a multi-line result label, split at the line breaks.
-inline QStringList linesOf(rftest::PageDriver &d, const char *label)
-{
-    return d.caption(u(label)).split(QStringLiteral("\r\n"));
-}
+using namespace antenna_cases;
 
 // Chooses the page's entry on the chapter 1.4 index page, which opens it.
-inline void openFromChapterIndex(const char *page)
-{
-    const rf::IndexPageData *index = rf::findIndexPage(QStringLiteral("Form1004"));
-    ASSERT_NE(index, nullptr);
-    int entry = -1;
-    for (std::size_t i = 0; i < index->entries.size(); ++i)
-        if (QLatin1String(index->entries[i].action.target) == u(page))
-            entry = int(i);
-    ASSERT_GE(entry, 0);
-    rftest::PageDriver chapter("Form1004");
-    chapter.select("List1", entry);
-}
+inline void openFromChapterIndex(const char *page) { openFromIndex("Form1004", page); }
 
 // The current-balun page is shown with `frequency` and the former "15".
-inline void expectBalun(const char *frequency)
-{
-    rftest::PageDriver balun("Form6005", false);
-    EXPECT_TRUE(balun.page().isShown());
-    EXPECT_EQ(balun.text("Text1").toStdString(), frequency);
-    EXPECT_EQ(balun.text("Text2").toStdString(), "15");
-}
+inline void expectBalun(const char *frequency) { expectBalunWith(frequency, "15"); }
 
 } // namespace wire_beam_cases
