@@ -222,7 +222,7 @@ const std::vector<PageCaption> &pageCatalog()
         // Log-periodic, fishbone and special Yagi antennas
         {"Form15", "1.3.15   Κεραία yagi με στοιχεία από πλέγμα"},
         {"Form171Jyagi", "1.4.12   Κατασκευή φθηνής Yagi"},
-        {"Form171LFAyagi", "1.4.13   Κεραίες Yagi με τροφοδοσία απο ορθογωνικό πλαίσιο"},
+        {"Form171LFAyagi", "1.4.13   Κεραίες Yagi με τροφοδοσία απο ορθογωνικό πλαίσιο "},
         {"Form3404", "1.4.5  Κατευθυνομενη κεραια ευρειας ζωνης (Log-Periodic)"},
         {"Form3406", "1.4.7  Kεραιες τυπου ψαροκοκαλο"},
         // VHF and UHF vertical antennas
