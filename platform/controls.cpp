@@ -861,14 +861,33 @@ bool TextBox::eventFilter(QObject *o, QEvent *e)
 }
 
 // ---- CommandButton ---------------------------------------------------------------
+namespace {
+// A button keeps the presses and releases of its other mouse buttons: they
+// never reach the page beneath it (a right-button release there would pop up
+// the page's contents menu).
+class OwnMouseButtons final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+            e->type() == QEvent::MouseButtonDblClick)
+            return static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton;
+        return false;
+    }
+};
+} // namespace
+
 CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
 {
+    installEventFilter(new OwnMouseButtons(this));
     // Enter on a focused button presses it, as on the classic toolkit.
     setAutoDefault(true);
     QObject::connect(this, &QPushButton::clicked, this, [this] { fire(Click); });
 }
 
 void CommandButton::click() { fire(Click); }
+
 
 void CommandButton::setPicture(const QString &fileName)
 {
