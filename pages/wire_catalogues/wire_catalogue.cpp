@@ -20,7 +20,8 @@ void CataloguePage::build(rf::Form &form)
 {
     const CatalogueSpec &s = spec_;
     form.setCaption(s.caption);
-    form.setClientSize(14400, 9600);
+    const double bottom = 5400 + s.resultsHeight;   // Label1's lower edge
+    form.setClientSize(14400, bottom + 120);
     addFileMenu(s.fileMenuCaption, QStringLiteral("mnuFileItem"), QStringLiteral("mnuTipotaItem"));
 
     Ui &u = ui_;
@@ -60,7 +61,7 @@ void CataloguePage::build(rf::Form &form)
     u.Label21 = nullptr;
     if (!s.note.isEmpty()) {
         u.Label21 = form.label(QStringLiteral("Label21"), 120, 8160, 7200, 300, s.note);
-        u.Label21->setTransparent(true);
+        u.Label21->setTransparent(s.noteTransparent);
     }
 
     u.Image1 = form.image(QStringLiteral("Image1"), 7560, 120, 6600, 4800);
@@ -68,7 +69,7 @@ void CataloguePage::build(rf::Form &form)
     u.Image1->setBorder(true);
     u.Label3 = form.label(QStringLiteral("Label3"), 7560, 5040, 6600, 300, QStringLiteral("Αποτελέσματα υπολογισμών"));
     u.Label3->setFontBold(true);
-    u.Label1 = form.label(QStringLiteral("Label1"), 7560, 5400, 6600, 4080);
+    u.Label1 = form.label(QStringLiteral("Label1"), 7560, 5400, 6600, s.resultsHeight);
     u.Label1->setBackColor(rf::bgr(0x80FFFF));   // yellow
     u.Label1->setBorder(true);
     u.Label1->setFontBold(true);
@@ -78,7 +79,7 @@ void CataloguePage::build(rf::Form &form)
     if (s.decorationLines) {
         u.Line1 = form.line(QStringLiteral("Line1"), 120, 5130, 7320, 5130, rf::bgr(0x800000));
         u.Line2 = form.line(QStringLiteral("Line2"), 120, 6570, 7320, 6570, rf::bgr(0x800000));
-        u.Line3 = form.line(QStringLiteral("Line3"), 7440, 120, 7440, 9480, rf::bgr(0x800000));
+        u.Line3 = form.line(QStringLiteral("Line3"), 7440, 120, 7440, bottom, rf::bgr(0x800000));
     }
 
     u.List1->Click = [this] { List1_Click(); };

@@ -32,8 +32,11 @@
 //                      branch (all but Form183)
 //   decorationLines    Line1 … Line3
 //   note               Label21 below the pattern button ("Most patterns …"),
-//                      empty for none
+//                      empty for none; `noteTransparent` false gives it the
+//                      page's own background (Form182)
 //   fileMenuCaption    "Αρχειο" or "Αρχείο" (item captions: page traits)
+//   resultsHeight      Label1's height in twips; the page grows with it
+//                      (Form182's two-arrangement quad writes 21 lines)
 //
 // The frame does the rest once: the start-up, Initialize (entries, select
 // entry 1, which raises the list click), the list click (failure flag,
@@ -81,7 +84,9 @@ struct CatalogueSpec {
     bool roundWavelength = true;
     bool decorationLines = true;
     QString note;
+    bool noteTransparent = true;
     QString fileMenuCaption = QStringLiteral("Αρχειο");
+    double resultsHeight = 4080;
 };
 
 // The frequency message of every catalogue.
