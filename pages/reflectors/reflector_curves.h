@@ -1,0 +1,25 @@
+#pragma once
+// The reflector and feed curves: what a reflector of a given F/D asks of its
+// feed. One implementation serves every page that offers them (the dish page
+// as `db10`, the offset reflector and the paraboloid feed pages as `phi10`
+// or `phi10_`). Pure functions: no state, no message, every input gives a
+// number.
+//
+// Each curve is read by straight lines on intervals closed below and open
+// above (an inner point takes its own value), the last point gives its value
+// exactly, and anything below the first point or beyond the last gives 0.
+
+namespace reflector_curves {
+
+// −10 dB beamwidth in degrees that a feed needs to illuminate a reflector of
+// the given F/D; F/D 0.20 … 1.20 (260° … 48°).
+double phi10(double fOverD);
+
+// Aperture side A (H-plane) of a pyramidal feed horn, in wavelengths;
+// F/D 0.35 … 1.05.
+double Axoani(double fOverD);
+
+// Aperture side B (E-plane) of that horn, in wavelengths; F/D 0.35 … 1.05.
+double Bxoani(double fOverD);
+
+} // namespace reflector_curves
