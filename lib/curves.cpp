@@ -176,6 +176,15 @@ double HalfWaveElementLength(double f, double d)
     return length < 0 ? 0 : length;
 }
 
+double HalfWaveShorteningFactor(double f, double d)
+{
+    const double lambda = quotient(300, f);
+    const double y = quotient(noOverflow(lambda * 1000) / 2, d);
+    if (10 <= y && y <= 10000000)
+        return DipoleShorteningFactor(f, d);
+    return 2 * HalfWaveElementLength(f, d) / lambda;
+}
+
 double RatioCorrection(double a, double b)
 {
     const double q = quotient(a, b);

@@ -93,6 +93,11 @@ double HentennaFactor(double f, double d);
 // in the diameter in wavelengths; never more than 149.9/f, 0 where the fit
 // turns negative. f = 0, or a negative f or d: fault.
 double HalfWaveElementLength(double f, double d);
+// Shortening factor of a half-wave element of diameter d at f: the dipole
+// curve (DipoleShorteningFactor) where (λ/2)/d lies in 10 … 10⁷, ends
+// included; else the fitted resonant length over the half wavelength,
+// 2·HalfWaveElementLength(f, d)/λ, λ = 300/f. f = 0: fault.
+double HalfWaveShorteningFactor(double f, double d);
 // Element-taper factor of a Yagi element, largest diameter a over smallest
 // b: 0 when a/b < 1, else 1 + 0.022·(a/b − 1). b = 0: fault.
 double RatioCorrection(double a, double b);

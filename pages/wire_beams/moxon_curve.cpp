@@ -67,14 +67,7 @@ double mB(double f, double d) { return lookup(Column::B, slenderness(f, d)); }
 double mc(double f, double d) { return lookup(Column::C, slenderness(f, d)); }
 double md(double f, double d) { return lookup(Column::D, slenderness(f, d)); }
 
-double Sb(double f, double d)
-{
-    const double lambda = 300 / f;
-    const double g = 1000 * lambda / 2 / d;
-    if (10 <= g && g <= 10000000)
-        return DipoleShorteningFactor(f, d);
-    return 2 * HalfWaveElementLength(f, d) / lambda;
-}
+double Sb(double f, double d) { return HalfWaveShorteningFactor(f, d); }
 
 double MoxonDimension(Column column, double f, double d)
 {

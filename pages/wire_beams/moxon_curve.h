@@ -29,7 +29,8 @@ double mc(double f, double d);
 double md(double f, double d);
 
 // Shortening factor of a half-wave element of diameter d at f: the dipole
-// curve where (λ/2)/d lies in 10 … 10⁷, else 2·(resonant half-wave length)/λ.
+// curve where (λ/2)/d lies in 10 … 10⁷, else 2·(resonant half-wave length)/λ
+// (the library's HalfWaveShorteningFactor, which Form3 uses too).
 double Sb(double f, double d);
 
 // The dimension in m: on the curve (100 ≤ r ≤ 10⁶) its value × λ; off it,

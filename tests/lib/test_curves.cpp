@@ -133,3 +133,28 @@ TEST(Curves, ArithmeticFaults)
     for (const auto &c : cases)
         EXPECT_THROW(c.run(), rf::ArithmeticFault) << c.name;
 }
+
+// The half-wave shortening factor takes the dipole curve for (λ/2)/d from
+// 10 to 10⁷, both ends included, and the fitted resonant length outside.
+TEST(Curves, HalfWaveShorteningFactorChoosesTheCurveInsideItsEnds)
+{
+    const auto fitted = [](double f, double d) { return 2 * HalfWaveElementLength(f, d) / (300 / f); };
+    const struct {
+        const char *name;
+        double f, d;
+        bool onCurve;
+    } cases[] = {
+        {"(λ/2)/d = 10", 300, 50, true},
+        {"just below 10", 300, 50.001, false},
+        {"(λ/2)/d = 10⁷", 0.015625, 0.96, true},
+        {"just above 10⁷", 0.015625, 0.9599, false},
+        {"144 MHz, 2 mm", 144, 2, true},
+        {"1000 MHz, 30 mm: (λ/2)/d = 5", 1000, 30, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const double expected = c.onCurve ? DipoleShorteningFactor(c.f, c.d) : fitted(c.f, c.d);
+        EXPECT_EQ(HalfWaveShorteningFactor(c.f, c.d), expected);
+        EXPECT_NE(DipoleShorteningFactor(c.f, c.d), fitted(c.f, c.d));   // the choice shows
+    }
+}
