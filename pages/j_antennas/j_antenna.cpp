@@ -39,6 +39,18 @@ double jConductorSpacing(double lambdaCm, double dMm)
     return s;
 }
 
+SlimJimDimensions slimJimDimensions(double L)
+{
+    SlimJimDimensions s;
+    s.H = 0.73 * L;
+    s.E = 0.0215 * L;
+    s.As = 0.4785 * L;
+    s.k = 0.0122765 * L;
+    s.B = 0.239 * L;
+    s.C = L * 0.02175 * 6.53 / 4.5;
+    return s;
+}
+
 std::optional<StubAngles> MatchingStubAngles(double f, double ZA, double ZF, double Zj, double vf)
 {
     const double r = ZA / Zj;

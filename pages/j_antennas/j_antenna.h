@@ -7,7 +7,7 @@
 //   impedance of a two-wire line and its inverse, the spacing of the two J
 //   conductors (0.0213333 λ, at least three diameters), the matching-stub
 //   angles of the impedance method (none when the impedances give no feed
-//   point);
+//   point), the Slim Jim's six dimensions from its design wavelength;
 // - results texts: the frequency line, the J pages' lines with an empty line
 //   between two of them, the Slim Jim's lines joined one under the other;
 // - layout pieces: the frequency row (prompt, the bar `hsbF` of
@@ -55,6 +55,15 @@ struct StubAngles {
 // (Γ²(n+1)² − (n−1)²)/(1 − Γ²) ≤ 0 (Γ = (ZA/Zj − 1)/(ZA/Zj + 1), n = Zj/ZF):
 // no feed point on the stub.
 std::optional<StubAngles> MatchingStubAngles(double f, double ZA, double ZF, double Zj, double vf);
+
+// The Slim Jim's dimensions (cm) for the design wavelength L (cm) of the
+// Slim Jim family: overall height H = 0.73 L, leg spacing E = 0.0215 L, the
+// leg above the gap As = 0.4785 L, the gap k = 0.0122765 L, the leg below it
+// B = 0.239 L and the feed taps' height C = 0.02175 L · 6.53/4.5.
+struct SlimJimDimensions {
+    double H = 0, E = 0, As = 0, k = 0, B = 0, C = 0;
+};
+SlimJimDimensions slimJimDimensions(double L);
 
 // ---- results texts -----------------------------------------------------------------------------
 // "  Συχνοτητα    f = " + f as plain number text + " MHz."

@@ -1,6 +1,7 @@
 #pragma once
 // What the J-pole pages' tests share: the message expectation, the lines of
-// a multi-line result, a scroll bar by name.
+// a multi-line result, captions of labels, a computation from typed inputs,
+// the messages shown, a scroll bar by name.
 
 #include "platform/controls.h"
 #include "tests/support/driver.h"
@@ -9,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace j_antenna_cases {
 
@@ -36,6 +40,52 @@ inline QStringList valueLines(rftest::PageDriver &d, const char *label = "Label1
         if (!all[i].isEmpty())
             out << all[i];
     return out;
+}
+
+using Captions = std::initializer_list<std::pair<const char *, const char *>>;
+
+// Each named label shows its caption.
+inline void expectCaptions(rftest::PageDriver &d, Captions expected)
+{
+    for (const auto &[label, caption] : expected)
+        EXPECT_EQ(d.caption(u(label)).toStdString(), caption) << label;
+}
+
+// Types the texts into Text1, Text2, … and presses Command1.
+inline void compute(rftest::PageDriver &d, std::initializer_list<const char *> texts)
+{
+    int box = 0;
+    for (const char *t : texts)
+        d.type(QStringLiteral("Text%1").arg(++box), u(t));
+    d.press(QStringLiteral("Command1"));
+}
+
+// Whether a message with this text was shown since the list was last cleared.
+inline bool wasShown(const char *text)
+{
+    for (const auto &m : rftest::messages().shown)
+        if (m.text == u(text))
+            return true;
+    return false;
+}
+
+// A run refused at the frequency (0 typed) hands 0 on anyway: `handOff`
+// opens the balun page, which shows the text and `former` it got and says
+// itself that 0 is no frequency. Messages from here on are not scripted.
+inline void expectRefusedZeroHandedOn(rftest::PageDriver &d, const std::function<void()> &handOff, const char *former)
+{
+    expectInformation(" Δωστε συχνοτητα f > 0 ");
+    d.type(QStringLiteral("Text1"), QStringLiteral("0"));
+    d.press(QStringLiteral("Command1"));
+    EXPECT_TRUE(rftest::messages().expected.empty());
+    rftest::messages().strict = false;   // showing the balun brings its own message
+    rftest::messages().shown.clear();
+    handOff();
+    rftest::PageDriver balun(QStringLiteral("Form6005"), false);
+    EXPECT_TRUE(balun.page().isShown());
+    EXPECT_EQ(balun.text(QStringLiteral("Text1")), "0");
+    EXPECT_EQ(balun.text(QStringLiteral("Text2")), u(former));
+    EXPECT_TRUE(wasShown(" Δωστε συχνοτητα f  > 0 "));
 }
 
 inline rf::ScrollBar &bar(rftest::PageDriver &d)
