@@ -63,7 +63,7 @@ const std::map<QString, QStringList> kNoEnterMove = {
     {"Form206", {"Text3"}},
     {"Form209", {"Text6"}},
     {"Form210", {"Text6"}},
-    {"Form213c", {"Text7"}},
+    {"Form213c", {"Text2", "Text3", "Text7"}},
     {"Form3103", {"Text5", "Text6", "Text7"}},
     {"Form3202Hat1", {"Text14", "Text15", "Text16", "Text17", "Text18"}},
     {"Form3202Hat2", {"Text14", "Text15", "Text16", "Text17", "Text18"}},

@@ -65,8 +65,8 @@ std::optional<PyramidPatternLink> PyramidPatternLink::fromHorn(rf::FaultTrap &tr
     const double deg = 180 / (4 * std::atan(1.0));
     const rf::Quantity u = trap.step({B}, [&] { return (*B - b) / 2; });
     const rf::Quantity v = trap.step({A}, [&] { return (*A - a) / 2; });
-    const rf::Quantity k =
-        trap.show(kLabel, kCm, {u, v, L}, [&] { return std::sqrt(*u * *u + *v * *v + *L * *L); });
+    const auto edge = [&] { return std::sqrt(*u * *u + *v * *v + *L * *L); };
+    const rf::Quantity k = kLabel ? trap.show(kLabel, kCm, {u, v, L}, edge) : trap.step({u, v, L}, edge);
     const rf::Quantity phi1 = trap.step(
         {u, v, L, k}, [&] { return Arccos((*L * *L + *u * *u - *v * *v) / (*k * *k)) * deg; });
     const rf::Quantity phi2 = trap.step(

@@ -46,7 +46,7 @@ struct PyramidPatternLink {
     double k = 0, MN = 0, PQ = 0;                // cm
     double phi1 = 0, phi2 = 0;                   // degrees
 
-    // k → kLabel ("####0.00 cm"), then φ1, φ2, MN, PQ, each a trapped step;
+    // k → kLabel ("####0.00 cm", none: not shown), then φ1, φ2, MN, PQ, each a trapped step;
     // a value only when all of them have one.
     static std::optional<PyramidPatternLink> fromHorn(rf::FaultTrap &trap, rf::Label *kLabel, double a, double b,
                                                       rf::Quantity A, rf::Quantity B, rf::Quantity L);

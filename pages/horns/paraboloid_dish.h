@@ -1,0 +1,34 @@
+#pragma once
+// The dish step of the paraboloid-feed pages (the pyramidal `Form213c`, the
+// conical `Form213d`): a paraboloid of diameter D completed from its depth
+// (`DBF_D`) or from its F/D (`DF_DB`), the focal distance, and the −10 dB
+// illumination angle `phi10`(F/D) written into both angle boxes. Each page
+// passes its own boxes. A message ends the dish step only; the page's
+// computation goes on with the angles the boxes already hold.
+
+namespace rf {
+class Label;
+class TextBox;
+} // namespace rf
+
+namespace paraboloid_dish {
+
+struct DishBoxes {
+    rf::TextBox *diameter;   // D (cm)
+    rf::TextBox *depth;      // depth (cm)
+    rf::TextBox *fOverD;     // F/D
+    rf::Label *focus;        // F
+    rf::TextBox *phiH, *phiE;
+};
+
+// D and depth given: F/D ("####0.000") and F ("####0.00 cm") are written
+// before the 0.2 ≤ F/D ≤ 1.2 check, the angles after it.
+void DBF_D(const DishBoxes &boxes);
+// D and F/D given: the F/D check first, then depth ("####0.00"), F, angles.
+void DF_DB(const DishBoxes &boxes);
+
+// The dish mode: the computed box read-only on yellow, the other editable
+// on the window colour.
+void showDishMode(const DishBoxes &boxes, bool depthGiven);
+
+} // namespace paraboloid_dish
