@@ -10,12 +10,12 @@ struct Point {
     double x, y;
 };
 
-// 0 outside the table; y(i-1) + (v - x(i-1))·slope on [x(i-1), x(i)); the
-// last point exact.
+// `outside` outside the table (0 for the feed curves); y(i-1) + (v -
+// x(i-1))·slope on [x(i-1), x(i)); the last point exact.
 template <std::size_t N>
-double lookup(const Point (&points)[N], double v)
+double lookup(const Point (&points)[N], double v, double outside = 0)
 {
-    double result = 0;
+    double result = outside;
     for (std::size_t i = 1; i < N; ++i) {
         const Point &a = points[i - 1], &b = points[i];
         if (a.x <= v && v < b.x)
@@ -44,10 +44,17 @@ constexpr Point kBxoani[] = {
     {0.90, 1.40}, {0.95, 1.50}, {1.00, 1.58}, {1.05, 1.65},
 };
 
+constexpr Point kKfactor[] = {
+    {0.25, 0.51}, {0.28, 0.65}, {0.30, 0.75}, {0.36, 0.82}, {0.384, 0.83},
+    {0.42, 0.81}, {0.50, 0.72}, {0.62, 0.55}, {0.83, 0.30},
+};
+
 } // namespace table
 
 double phi10(double fOverD) { return table::lookup(table::kPhi10, fOverD); }
 double Axoani(double fOverD) { return table::lookup(table::kAxoani, fOverD); }
 double Bxoani(double fOverD) { return table::lookup(table::kBxoani, fOverD); }
+// The last point's value is also the value beyond both ends.
+double kfactor(double fOverD) { return table::lookup(table::kKfactor, fOverD, 0.30); }
 
 } // namespace reflector_curves
