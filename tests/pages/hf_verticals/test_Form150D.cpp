@@ -3,6 +3,7 @@
 // 14.5 MHz, the checks and clearing; the 80 m picture page.
 #include "pages/hf_verticals/helical_calc.h"
 #include "platform/numbers.h"
+#include "tests/support/captions.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
@@ -10,24 +11,18 @@
 
 #include <cmath>
 
+using caption_checks::Captions;
+using caption_checks::expectCaptions;
 using rftest::PageDriver;
 
 namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
-using Captions = std::vector<std::pair<const char *, const char *>>;
-
 class Form150DTest : public ::testing::Test {
 protected:
     void SetUp() override { rftest::resetPages(); }
     void TearDown() override { rftest::resetPages(); }
 };
-
-void expectCaptions(PageDriver &d, const Captions &expected)
-{
-    for (const auto &[label, text] : expected)
-        EXPECT_EQ(d.caption(u(label)).toStdString(), text) << label;
-}
 
 const Captions kAtStart = {
     {"Label7", "0.79 m"},  {"Label8", "1.89 m"},  {"Label1", "0.31 m"},  {"Label2", "0.31 m"},

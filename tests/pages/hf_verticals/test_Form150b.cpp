@@ -6,18 +6,19 @@
 #include "pages/hf_verticals/helical_calc.h"
 #include "platform/dispatch.h"
 #include "platform/numbers.h"
+#include "tests/support/captions.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
 
+using caption_checks::Captions;
+using caption_checks::expectCaptions;
 using rftest::PageDriver;
 
 namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
-using Captions = std::vector<std::pair<const char *, const char *>>;
-
 const char *const kTitle = "ΠΡΟΣΟΧΗ ";
 const char *const kResults[] = {"Label1", "Label2", "Label11", "Label10", "Label3",
                                 "Label9", "Label7", "Label6",  "Label8"};
@@ -27,12 +28,6 @@ protected:
     void SetUp() override { rftest::resetPages(); }
     void TearDown() override { rftest::resetPages(); }
 };
-
-void expectCaptions(PageDriver &d, const Captions &expected)
-{
-    for (const auto &[label, text] : expected)
-        EXPECT_EQ(d.caption(u(label)).toStdString(), text) << label;
-}
 
 const Captions kAtStart = {
     {"Label1", "2.13 m"},   {"Label2", "15.79 mm"},  {"Label11", "21.28 m"},

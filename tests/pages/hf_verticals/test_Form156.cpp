@@ -3,18 +3,19 @@
 // typed factor under a fixed feeder, "Αλλη" with its own factor (above 1
 // refused), the checks, clearing and the shared wavelength.
 #include "lib/module1.h"
+#include "tests/support/captions.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
 
+using caption_checks::Captions;
+using caption_checks::expectCaptions;
 using rftest::PageDriver;
 
 namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
-using Captions = std::vector<std::pair<const char *, const char *>>;
-
 const char *const kTitle = "ΠΡΟΣΟΧΗ ";
 const char *const kFactorMessage = " Δωστε συντελεστη βραχυνσης γραμμης > 0 ";
 
@@ -23,12 +24,6 @@ protected:
     void SetUp() override { rftest::resetPages(); }
     void TearDown() override { rftest::resetPages(); }
 };
-
-void expectCaptions(PageDriver &d, const Captions &expected)
-{
-    for (const auto &[label, text] : expected)
-        EXPECT_EQ(d.caption(u(label)).toStdString(), text) << label;
-}
 
 const Captions kAtStart = {
     {"Label2", "16.69 m"}, {"Label3", "2.49 m"}, {"Label4", "9.18 m"}, {"Label5", "7.51 m"}, {"Label6", "20.27 m"}};

@@ -9,12 +9,15 @@
 #include "pages/hf_verticals/l_network_50.h"
 #include "platform/dispatch.h"
 #include "platform/numbers.h"
+#include "tests/support/captions.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+using caption_checks::Captions;
+using caption_checks::expectCaptions;
 using rftest::PageDriver;
 
 namespace {
@@ -30,12 +33,6 @@ protected:
     void SetUp() override { rftest::resetPages(); }
     void TearDown() override { rftest::resetPages(); }
 };
-
-void expectCaptions(PageDriver &d, const std::vector<std::pair<const char *, const char *>> &expected)
-{
-    for (const auto &[label, text] : expected)
-        EXPECT_EQ(d.caption(u(label)).toStdString(), text) << label;
-}
 
 // Only `shown` of the four network frames is visible (none when null).
 void expectNetworkFrame(PageDriver &d, const char *shown)

@@ -7,11 +7,14 @@
 #include "pages/hf_verticals/Form33312.h"
 #include "platform/dispatch.h"
 #include "platform/numbers.h"
+#include "tests/support/captions.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
 
+using caption_checks::Captions;
+using caption_checks::expectCaptions;
 using rftest::PageDriver;
 
 namespace {
@@ -20,19 +23,11 @@ QString u(const char *s) { return QString::fromUtf8(s); }
 
 const char *const kTitle = "ΠΡΟΣΟΧΗ ";
 const char *const kNetworkFrames[] = {"Frame6", "Frame10", "Frame16", "Frame17"};
-using Captions = std::vector<std::pair<const char *, const char *>>;
-
 class Form33312Test : public ::testing::Test {
 protected:
     void SetUp() override { rftest::resetPages(); }
     void TearDown() override { rftest::resetPages(); }
 };
-
-void expectCaptions(PageDriver &d, const Captions &expected)
-{
-    for (const auto &[label, text] : expected)
-        EXPECT_EQ(d.caption(u(label)).toStdString(), text) << label;
-}
 
 void expectNetworkFrame(PageDriver &d, const char *shown)
 {

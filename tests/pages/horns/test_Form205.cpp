@@ -2,19 +2,20 @@
 // bounds in one table, the bisection without a sign change, the switch to
 // the analysis page and back, and the flat pattern it fills.
 #include "pages/horns/Form205.h"
+#include "tests/support/captions.h"
 #include "tests/support/page_test.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
 #include <set>
 
+using caption_checks::Captions;
+using caption_checks::expectCaptions;
 using rftest::PageDriver;
 
 namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
-using Captions = std::vector<std::pair<const char *, const char *>>;
-
 const char *const kSideTitle = "3.08 cm = 1.15*λ/2 ... ΠΡΟΣΟΧΗ ...";
 const char *const kSideA =
     " Δωστε μεγαλη πλευρα <<a>> κυματοδηγου μεταξυ: (1.15* λ/2 < a < 0.85*λ και  a>=b ) ";
@@ -22,12 +23,6 @@ const char *const kSideB =
     " Δωστε μικρη πλευρα b κυματοδηγου : 1.15*λ/4 =< b <=a (επιθυμιτο να ισχυει: b= περιπου a/2 )  ";
 const char *const kEta = " Δωστε αποδοση επιφανειων κυματοδηγου και χοανης μεταξυ 0.5 και 1 (τυπικη τιμη 0.6)  ";
 const char *const kNoRoot = " ***** ΣΦΑΛΜΑ ***** Αλλαξτε δεδομενα ";
-
-void expectCaptions(PageDriver &d, const Captions &expected)
-{
-    for (const auto &[label, text] : expected)
-        EXPECT_EQ(d.caption(u(label)).toStdString(), text) << label;
-}
 
 // The exact double of an expression as the user would type it.
 QString typed(double v) { return QString::number(v, 'g', 17); }

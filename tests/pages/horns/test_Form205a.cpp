@@ -2,24 +2,19 @@
 // curves, the checks of the horn's sides and depth with their own messages,
 // clear keeping the gain.
 #include "pages/horns/Form205a.h"
+#include "tests/support/captions.h"
 #include "tests/support/page_test.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
 
+using caption_checks::Captions;
+using caption_checks::expectCaptions;
 using rftest::PageDriver;
 
 namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
-using Captions = std::vector<std::pair<const char *, const char *>>;
-
-void expectCaptions(PageDriver &d, const Captions &expected)
-{
-    for (const auto &[label, text] : expected)
-        EXPECT_EQ(d.caption(u(label)).toStdString(), text) << label;
-}
-
 const Captions kDefaults = {
     {"Label47", "22.5 dbi"},  {"Label21", "54.06 cm"},  {"Label24", "12.19 μρς"}, {"Label23", "14.53 μρς"},
     {"Label39", "57.06 cm"},  {"Label30", "11.8 μρς"},  {"Label29", "11.2 μρς"},  {"Label19", "5.36 cm=λ"},

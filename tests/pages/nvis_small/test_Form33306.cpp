@@ -2,11 +2,14 @@
 // through its option, 70 cm in its own units and back, the band forgotten
 // when the page is closed, the hidden display button, and the photograph
 // page (Form33306b) with its menu.
+#include "tests/support/captions.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
 
+using caption_checks::Captions;
+using caption_checks::expectCaptions;
 using rftest::PageDriver;
 
 namespace {
@@ -16,12 +19,6 @@ protected:
     void SetUp() override { rftest::resetPages(); }
     void TearDown() override { rftest::resetPages(); }
 };
-
-void expectCaptions(PageDriver &d, const std::vector<std::pair<const char *, const char *>> &expected)
-{
-    for (const auto &[label, text] : expected)
-        EXPECT_EQ(d.caption(QString::fromUtf8(label)).toStdString(), text) << label;
-}
 
 TEST_F(Form33306Test, OpensWithTheTenMetreRow)
 {

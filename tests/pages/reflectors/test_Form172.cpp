@@ -2,24 +2,19 @@
 // and both bands, 450 MHz in the upper band, the frequency message, clear
 // and its refill, and the two index entries that open it.
 #include "pages/reflectors/Form172.h"
+#include "tests/support/captions.h"
 #include "tests/support/page_test.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
 
+using caption_checks::Captions;
+using caption_checks::expectCaptions;
 using rftest::PageDriver;
 
 namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
-using Captions = std::vector<std::pair<const char *, const char *>>;
-
-void expectCaptions(PageDriver &d, const Captions &expected)
-{
-    for (const auto &[label, text] : expected)
-        EXPECT_EQ(d.caption(u(label)).toStdString(), text) << label;
-}
-
 const Captions kOpening = {
     {"Label23", "12.3 cm"},    {"Label16", "2.5 mm"},     {"Label11", "2.5 mm"}, {"Label5", "2.5 mm"},
     {"Label6", "2.5 mm"},      {"Label15", "5.3 cm"},     {"Label21", "5.3 cm"}, {"Label12", "14.7 cm"},

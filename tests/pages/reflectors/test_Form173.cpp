@@ -7,19 +7,20 @@
 #include "pages/reflectors/Form173.h"
 #include "pages/reflectors/reflector_curves.h"
 #include "platform/system.h"
+#include "tests/support/captions.h"
 #include "tests/support/page_test.h"
 #include "tests/support/scripted.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+using caption_checks::Captions;
+using caption_checks::expectCaptions;
 using rftest::PageDriver;
 
 namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
-using Captions = std::vector<std::pair<const char *, const char *>>;
-
 const char *const kFMessage = " Δωστε συχνοτητα σε MHZ > 0 ";
 const char *const kRatioMessage = " Δωστε f/D > μεταξυ 0,2 εως 0,83 ";
 const char *const kWidthMessage = " Δωστε διαμετρο παραβολικου κυλυνδρικου κατροπτου D > 0 ";
@@ -29,12 +30,6 @@ const char *const kDepthMessage = " Δωστε βαθος παραβολικου
 void expectInfo(const char *text)
 {
     rftest::expectMessage(u("ΠΡΟΣΟΧΗ "), u(text), rf::MsgResult::OK, rf::MsgIcon::Information);
-}
-
-void expectCaptions(PageDriver &d, const Captions &expected)
-{
-    for (const auto &[label, text] : expected)
-        EXPECT_EQ(d.caption(u(label)).toStdString(), text) << label;
 }
 
 const Captions kOpening = {

@@ -4,19 +4,20 @@
 // and the hand-off of the last accepted dish to the construction table.
 #include "pages/reflectors/Form200.h"
 #include "platform/system.h"
+#include "tests/support/captions.h"
 #include "tests/support/page_test.h"
 #include "tests/support/scripted.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+using caption_checks::Captions;
+using caption_checks::expectCaptions;
 using rftest::PageDriver;
 
 namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
-using Captions = std::vector<std::pair<const char *, const char *>>;
-
 const char *const kRedVerdict = "Προσοχη με αυτη την διαμετρο d   ο κυματοδηγος διεγειρετε και απο τον μαγνητικο "
                                 "ρυθμο ΤΜ01 γιατι:  fcTE11 < fcTM01 <  f  ";
 const char *const kBlackVerdict = "Σωστη επιλογη διαμετρου γιατι :  fcTE11 < f < fcTM01 ";
@@ -29,12 +30,6 @@ const char *const kDishMessage =
 void expectInfo(const char *text, const char *title = "ΠΡΟΣΟΧΗ ")
 {
     rftest::expectMessage(u(title), u(text), rf::MsgResult::OK, rf::MsgIcon::Information);
-}
-
-void expectCaptions(PageDriver &d, const Captions &expected)
-{
-    for (const auto &[label, text] : expected)
-        EXPECT_EQ(d.caption(u(label)).toStdString(), text) << label;
 }
 
 const Captions kDefaults = {
