@@ -47,7 +47,7 @@ const std::vector<CaptionRule> kCaptionRules = {
 };
 const std::map<QString, QStringList> kNoEnterMove = {
     {"Form14", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20", "Text21", "Text22", "Text23", "Text24", "Text25", "Text26", "Text27", "Text28", "Text29", "Text30", "Text31", "Text32", "Text33", "Text34", "Text35", "Text36", "Text37"}},
-    {"Form1400b", {"Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}},
+    {"Form1400b", {"Text1", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}},
     {"Form14a", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16", "Text17", "Text18"}},
     {"Form14b", {"Text7", "Text8"}},
     {"Form1500", {"Text5", "Text6", "Text7"}},
@@ -64,6 +64,7 @@ const std::map<QString, QStringList> kNoEnterMove = {
     {"Form209", {"Text6"}},
     {"Form210", {"Text6"}},
     {"Form213c", {"Text2", "Text3", "Text7"}},
+    {"Form213d", {"Text2", "Text3"}},
     {"Form3103", {"Text5", "Text6", "Text7"}},
     {"Form3202Hat1", {"Text14", "Text15", "Text16", "Text17", "Text18"}},
     {"Form3202Hat2", {"Text14", "Text15", "Text16", "Text17", "Text18"}},

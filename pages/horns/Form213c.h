@@ -24,8 +24,8 @@ private:
     void Form_Load() override;
     void Command1_Click();
     void Command2_Click();
-    paraboloid_dish::DishBoxes dish() const;
 
     Ui ui_{};
+    paraboloid_dish::DishFrame dish_{};
     double f = 0, phiH = 0, phiE = 0, d = 0, D = 0, depth = 0, fOverD = 0;
 };

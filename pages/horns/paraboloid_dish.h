@@ -7,7 +7,11 @@
 // computation goes on with the angles the boxes already hold.
 
 namespace rf {
+class CommandButton;
+class Form;
+class Frame;
 class Label;
+class OptionButton;
 class TextBox;
 } // namespace rf
 
@@ -30,5 +34,31 @@ void DF_DB(const DishBoxes &boxes);
 // The dish mode: the computed box read-only on yellow, the other editable
 // on the window colour.
 void showDishMode(const DishBoxes &boxes, bool depthGiven);
+
+// The controls' names of a page's dish frame: the D, depth and F/D boxes,
+// the F label, and the captions of the four rows (numbered on from
+// `firstCaption`).
+struct DishNames {
+    const char *diameter, *depth, *fOverD, *focus;
+    int firstCaption;
+};
+
+struct DishFrame {
+    DishBoxes boxes;
+    rf::OptionButton *byDepth, *byFOverD;   // Option1, Option2
+};
+
+// Fills a page's dish frame: the picture on the left, the rows D, depth,
+// F/D and F, and the two mode options, each of which shows its mode and
+// presses `compute`. The angle boxes are the page's own.
+DishFrame buildDishFrame(rf::Form &form, rf::Frame *in, const DishNames &names, rf::TextBox *phiH,
+                         rf::TextBox *phiE, rf::CommandButton *compute);
+
+// The dish step of the selected mode.
+void runDishStep(const DishFrame &dish);
+
+// The dish in profile in a frame of the page, opening to the left, with D,
+// the depth B and F marked (lines from Line40, labels Label30 … Label32).
+void drawDish(rf::Form &form, rf::Frame *in);
 
 } // namespace paraboloid_dish

@@ -56,6 +56,31 @@ constexpr Point kFDB[] = {
     {1.08, 0.7},  {1.15, 0.75}, {1.23, 0.8},  {1.32, 0.85}, {1.4, 0.9}, {1.5, 0.95},  {1.58, 1.0}, {1.65, 1.05},
 };
 
+// The conical horn: one abscissa, S = 0 … 0.72 in steps of 0.04, for its four curves.
+constexpr Point kConeBW10H[] = {
+    {0, 3.5189}, {0.04, 3.5211}, {0.08, 3.5278}, {0.12, 3.5393}, {0.16, 3.5563}, {0.2, 3.5799}, {0.24, 3.6115},
+    {0.28, 3.6536}, {0.32, 3.7099}, {0.36, 3.7863}, {0.4, 3.8933}, {0.44, 4.0504}, {0.48, 4.2967}, {0.52, 4.6962},
+    {0.56, 5.2173}, {0.6, 5.6872}, {0.64, 6.0863}, {0.68, 6.4622}, {0.72, 6.8672},
+};
+
+constexpr Point kConeBW3E[] = {
+    {0, 1.6163}, {0.04, 1.6175}, {0.08, 1.6212}, {0.12, 1.6273}, {0.16, 1.6364}, {0.2, 1.6486}, {0.24, 1.6647},
+    {0.28, 1.6855}, {0.32, 1.7123}, {0.36, 1.7471}, {0.4, 1.793}, {0.44, 1.8552}, {0.48, 1.9441}, {0.52, 2.0823},
+    {0.56, 2.3435}, {0.6, 3.4329}, {0.64, 4.3656}, {0.68, 4.8119}, {0.72, 5.1826},
+};
+
+constexpr Point kConeBW3H[] = {
+    {0, 2.0376}, {0.04, 2.038}, {0.08, 2.0391}, {0.12, 2.041}, {0.16, 2.0438}, {0.2, 2.0477}, {0.24, 2.0527},
+    {0.28, 2.0592}, {0.32, 2.0676}, {0.36, 2.0783}, {0.4, 2.092}, {0.44, 2.11}, {0.48, 2.1335}, {0.52, 2.1652},
+    {0.56, 2.2089}, {0.6, 2.2712}, {0.64, 2.3652}, {0.68, 2.5195}, {0.72, 2.8181},
+};
+
+constexpr Point kConeCFT[] = {
+    {0, 0.77}, {0.04, 0.8}, {0.08, 0.86}, {0.12, 0.96}, {0.16, 1.11}, {0.2, 1.3}, {0.24, 1.54},
+    {0.28, 1.82}, {0.32, 2.15}, {0.36, 2.53}, {0.4, 2.96}, {0.44, 3.45}, {0.48, 3.99}, {0.52, 4.59},
+    {0.56, 5.28}, {0.6, 5.98}, {0.64, 6.79}, {0.68, 7.66}, {0.72, 8.62},
+};
+
 } // namespace points
 
 double Beamwidth10H(double t) { return points::lookup(points::k10H, t); }
@@ -64,5 +89,9 @@ double Beamwidth10E(double s) { return points::lookup(points::k10E, s); }
 double Beamwidth3E(double s) { return points::lookup(points::k3E, s); }
 double FDAx(double aperture) { return points::lookup(points::kFDA, aperture); }
 double FDBx(double aperture) { return points::lookup(points::kFDB, aperture); }
+double BW10H(double S) { return points::lookup(points::kConeBW10H, S); }
+double BW3E(double S) { return points::lookup(points::kConeBW3E, S); }
+double BW3H(double S) { return points::lookup(points::kConeBW3H, S); }
+double CFT(double S) { return points::lookup(points::kConeCFT, S); }
 
 } // namespace pyramid_curves

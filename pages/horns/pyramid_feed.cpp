@@ -18,7 +18,7 @@ namespace feed_layout {
 using rf::px;
 const QColor kYellow(0xFF, 0xFF, 0x80);
 
-rf::Label *value(rf::Form &form, const char *name, double l, double t, double w, QWidget *in = nullptr)
+rf::Label *value(rf::Form &form, const char *name, double l, double t, double w, QWidget *in)
 {
     rf::Label *label = form.label(QString::fromLatin1(name), px(l), px(t), px(w), px(18), QString::fromLatin1(name), in);
     label->setBackColor(kYellow);
@@ -28,7 +28,7 @@ rf::Label *value(rf::Form &form, const char *name, double l, double t, double w,
 }
 
 rf::Label *text(rf::Form &form, const QString &name, double l, double t, double w, const QString &caption,
-                QWidget *in = nullptr)
+                QWidget *in)
 {
     rf::Label *label = form.label(name, px(l), px(t), px(w), px(18), caption, in);
     label->setTransparent(true);

@@ -30,6 +30,14 @@ struct PyramidFeedControls {
 
 extern const char *const kFeedTooWide;   // the message of a beamwidth of 360° or more
 
+// The layout pieces of the feed pages (pyramidal and conical): a bold,
+// centred result label on yellow, and a transparent caption.
+namespace feed_layout {
+rf::Label *value(rf::Form &form, const char *name, double l, double t, double w, QWidget *in = nullptr);
+rf::Label *text(rf::Form &form, const QString &name, double l, double t, double w, const QString &caption,
+                QWidget *in = nullptr);
+} // namespace feed_layout
+
 class PyramidFeedPage : public rf::Page {
 public:
     using Page::Page;

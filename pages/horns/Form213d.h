@@ -1,0 +1,31 @@
+#pragma once
+// 1.6.19  The conical feed horn of a paraboloid dish: the dish completed
+// from D and its depth (`Option1`) or its F/D (`Option2`), the −10 dB
+// illumination angle phi10_(F/D) into both angle boxes (read-only, read
+// back as shown), then the feed of horns::ConicalFeedPage from those
+// angles. Opened from the chapter 1.6 index; no caller writes into it.
+
+#include "pages/horns/conical_feed.h"
+#include "pages/horns/paraboloid_dish.h"
+
+class Form213d final : public horns::ConicalFeedPage {
+public:
+    Form213d() : ConicalFeedPage(QStringLiteral("Form213d")) {}
+
+    struct Ui : horns::ConicalFeedControls {
+        rf::TextBox *Text6, *Text7, *Text8;    // D, depth, F/D
+        rf::OptionButton *Option1, *Option2;
+        rf::Label *Label16;                    // F
+    };
+    Ui &ui() { load(); return ui_; }
+
+private:
+    void build(rf::Form &form) override;
+    void Form_Load() override;
+    void Command1_Click();
+    void Command2_Click();
+
+    Ui ui_{};
+    paraboloid_dish::DishFrame dish_{};
+    double f = 0, phiH = 0, phiE = 0, d = 0, S = 0, D = 0, depth = 0, fOverD = 0;
+};
