@@ -295,7 +295,7 @@ void Canvas::paintGraphics(QPainter &p)
         if (s->visibleFlag())
             s->paint(p);
     for (Line *l : lines)
-        if (l->visibleFlag())
+        if (l->visibleFlag() && !l->inFront())
             l->paint(p);
     for (const Op &op : ops_) {
         QPen pen(op.color);
@@ -1290,7 +1290,71 @@ void Line::setPoints(double ax1, double ay1, double ax2, double ay2)
     y2 = ay2;
     repaint();
 }
-void Line::repaint() { container_->update(); }
+namespace {
+// The layer over a container's pictures and labels that draws the lines
+// brought to the front. It covers the container, lets every mouse event
+// through and stays above the container's later children.
+class FrontLineLayer final : public QWidget {
+public:
+    FrontLineLayer(QWidget *container, Canvas *canvas) : QWidget(container), canvas_(canvas)
+    {
+        setObjectName(QStringLiteral("rf_front_lines"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(container->rect());
+        container->installEventFilter(this);
+        raise();
+        show();
+    }
+    static FrontLineLayer *of(QWidget *container)
+    {
+        return container->findChild<FrontLineLayer *>(QStringLiteral("rf_front_lines"), Qt::FindDirectChildrenOnly);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched == parent()) {
+            if (e->type() == QEvent::Resize)
+                setGeometry(parentWidget()->rect());
+            else if (e->type() == QEvent::ChildAdded)
+                raise();
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        // One pixel wide rules stay one pixel wide: no smoothing.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (Line *l : canvas_->lines)
+            if (l->visibleFlag() && l->inFront())
+                l->paint(p);
+    }
+
+private:
+    Canvas *canvas_;
+};
+} // namespace
+
+void Line::bringToFront()
+{
+    ToolkitCall call;
+    front_ = true;
+    FrontLineLayer *layer = FrontLineLayer::of(container_);
+    if (!layer)
+        layer = new FrontLineLayer(container_, canvas_);
+    layer->raise();
+    repaint();
+}
+
+void Line::repaint()
+{
+    container_->update();
+    if (front_)
+        if (FrontLineLayer *layer = FrontLineLayer::of(container_))
+            layer->update();
+}
 void Line::paint(QPainter &p)
 {
     QPen pen(borderColor, std::max(1, borderWidth), penStyle(borderStyle));

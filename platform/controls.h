@@ -513,11 +513,17 @@ public:
     void setBorderStyle(int s) { borderStyle = s; repaint(); }
     void paint(QPainter &p);
     void repaint();
+    // Draws the line in front of the pictures and labels of its container,
+    // as a line placed after them in the classic drawing order (a rule
+    // ruled over a table picture); it still takes no mouse input.
+    void bringToFront();
+    bool inFront() const { return front_; }
 
 private:
     QWidget *container_;
     Canvas *canvas_;
     bool visible_ = true;
+    bool front_ = false;
 };
 
 class Shape final : public Control {

@@ -3,14 +3,14 @@
 // that stands in a grounded cup, in VHF and UHF versions, with a frame of
 // photographs of a build that the button shows and hides.
 
-#include "pages/vhf_pictures/picture_page.h"
+#include "app/picture_page.h"
 
 #include <cstdint>
 
-class Form150PubAntB final : public vhf_pictures::PicturePage {
+class Form150PubAntB final : public rf::pictures::PicturePage {
 public:
     Form150PubAntB() : PicturePage(QStringLiteral("Form150PubAntB"), data()) {}
-    static const vhf_pictures::PictureSpec &data();
+    static const rf::pictures::PictureSpec &data();
 
 private:
     void buildOwn(rf::Form &f) override;

@@ -1,10 +1,10 @@
 #pragma once
 // 1.2.8  A half wave for 145 MHz that works as 2 x 5/8 wave on 435 MHz; opens the construction page and a second build.
 
-#include "pages/vhf_pictures/picture_page.h"
+#include "app/picture_page.h"
 
-class Form151 final : public vhf_pictures::PicturePage {
+class Form151 final : public rf::pictures::PicturePage {
 public:
     Form151() : PicturePage(QStringLiteral("Form151"), data()) {}
-    static const vhf_pictures::PictureSpec &data();
+    static const rf::pictures::PictureSpec &data();
 };

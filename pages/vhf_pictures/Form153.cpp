@@ -1,6 +1,6 @@
 #include "pages/vhf_pictures/Form153.h"
 
-using namespace vhf_pictures;
+using namespace rf::pictures;
 
 const PictureSpec &Form153::data()
 {

@@ -1,10 +1,10 @@
 #pragma once
 // 1.2.9  A 2 x half-wave collinear for 145 MHz with a folded phasing stub.
 
-#include "pages/vhf_pictures/picture_page.h"
+#include "app/picture_page.h"
 
-class Form153 final : public vhf_pictures::PicturePage {
+class Form153 final : public rf::pictures::PicturePage {
 public:
     Form153() : PicturePage(QStringLiteral("Form153"), data()) {}
-    static const vhf_pictures::PictureSpec &data();
+    static const rf::pictures::PictureSpec &data();
 };

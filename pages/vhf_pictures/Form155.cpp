@@ -1,6 +1,6 @@
 #include "pages/vhf_pictures/Form155.h"
 
-using namespace vhf_pictures;
+using namespace rf::pictures;
 
 const PictureSpec &Form155::data()
 {

@@ -1,10 +1,10 @@
 #pragma once
 // 1.2.39  The X200 type dual-band collinear.
 
-#include "pages/vhf_pictures/picture_page.h"
+#include "app/picture_page.h"
 
-class Form159x final : public vhf_pictures::PicturePage {
+class Form159x final : public rf::pictures::PicturePage {
 public:
     Form159x() : PicturePage(QStringLiteral("Form159x"), data()) {}
-    static const vhf_pictures::PictureSpec &data();
+    static const rf::pictures::PictureSpec &data();
 };

@@ -1,6 +1,6 @@
 #include "pages/vhf_pictures/Form30.h"
 
-using namespace vhf_pictures;
+using namespace rf::pictures;
 
 const PictureSpec &Form30::data()
 {

@@ -3,12 +3,12 @@
 // and its foil-sleeved dual-band form (view A), or the stacked version
 // (view B), chosen from the menu of antenna types.
 
-#include "pages/vhf_pictures/picture_page.h"
+#include "app/picture_page.h"
 
-class Form30 final : public vhf_pictures::PicturePage {
+class Form30 final : public rf::pictures::PicturePage {
 public:
     Form30() : PicturePage(QStringLiteral("Form30"), data()) {}
-    static const vhf_pictures::PictureSpec &data();
+    static const rf::pictures::PictureSpec &data();
 
 private:
     void buildOwn(rf::Form &f) override;

@@ -387,3 +387,35 @@ TEST(ShellExecute, ABareProgramNameStartsTheProgramAndEverythingElseOpens)
 }
 
 } // namespace
+
+// ---- lines in front of the pictures ------------------------------------------
+// A rule brought to the front is ruled over the labels and pictures of its
+// container, one pixel wide and unblended; an ordinary line stays beneath
+// them. Neither takes the mouse from what lies under it.
+TEST(FrontLines, RuleOverAPictureAndBeneathIt)
+{
+    rf::Form form(QStringLiteral("FormTestFrontLines"));
+    form.setClientSize(3000, 1500);
+    form.setBackColor(Qt::white);
+    rf::Label *cover = form.label(QStringLiteral("Label1"), 0, 0, 3000, 1500, QStringLiteral(" "));
+    cover->setTransparent(false);
+    cover->setBackColor(Qt::green);
+    rf::Line *front = form.line(QStringLiteral("Line1"), rf::px(10), rf::px(40), rf::px(150), rf::px(40), kRed);
+    form.line(QStringLiteral("Line2"), rf::px(10), rf::px(60), rf::px(150), rf::px(60), kBlue);
+    front->bringToFront();
+    rf::Label *later = form.label(QStringLiteral("Label2"), rf::px(100), 0, rf::px(100), rf::px(100), QStringLiteral(" "));
+    later->setTransparent(false);
+    later->setBackColor(Qt::green);
+
+    const QImage img = form.surface()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(50, 40), kRed);
+    EXPECT_EQ(img.pixelColor(50, 39), QColor(Qt::green));   // one pixel, not smeared
+    EXPECT_EQ(img.pixelColor(50, 41), QColor(Qt::green));
+    EXPECT_EQ(img.pixelColor(120, 40), kRed);                // over a label made after it, too
+    EXPECT_EQ(img.pixelColor(50, 60), QColor(Qt::green));    // the ordinary line is hidden
+    EXPECT_TRUE(front->inFront());
+    EXPECT_EQ(form.surface()->childAt(50, 40), static_cast<QWidget *>(cover));
+
+    front->setVisible(false);
+    EXPECT_EQ(form.surface()->grab().toImage().pixelColor(50, 40), QColor(Qt::green));
+}

@@ -2,7 +2,7 @@
 // popup, pictures, the buttons and menu items that open pages, the photo
 // frame toggle of Form150PubAntB and the two views of Form30.
 #include "app/index_page.h"
-#include "pages/vhf_pictures/picture_page.h"
+#include "app/picture_page.h"
 #include "tests/support/driver.h"
 #include "platform/system.h"
 #include "tests/support/scripted.h"

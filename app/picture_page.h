@@ -1,6 +1,6 @@
 #pragma once
-// The picture pages of the VHF/UHF verticals: pages without inputs or
-// results that show fixed designs. One page type built from a page's data:
+// Picture pages: pages without inputs or results that show fixed designs,
+// tables and circuits. One page type built from a page's data:
 // caption, window size, menus, frames, pictures at their natural size,
 // labels, leader and border lines, read-only note boxes and buttons that
 // open another page. A page keeps only its data and the handlers of its own
@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace vhf_pictures {
+namespace rf::pictures {
 
 // The file menu's variants: "Αρχειο" (print, -, exit), the accented
 // "Αρχείο", "Aρχειο" with a Latin A, "Αρχειο" with a separator before print
@@ -50,6 +50,8 @@ struct LineItem {
     int width = 1;
     int style = 1;               // 1 solid, 3 dotted
     const char *in = nullptr;
+    bool front = false;          // ruled over the pictures instead of beneath them
+    const char *name = nullptr;  // "Line1" …; numbered in order when not given
 };
 
 struct NoteBoxItem {
@@ -67,6 +69,7 @@ struct ButtonItem {
     const char *caption;
     const char *opens = nullptr;
     const char *mouseIcon = nullptr;   // a pointer picture while over it
+    int face = -1;                     // BGR face colour (a graphical-style button); -1 the usual face
 };
 
 struct MenuLink {
@@ -116,4 +119,4 @@ private:
     const PictureSpec &spec_;
 };
 
-} // namespace vhf_pictures
+} // namespace rf::pictures

@@ -1,8 +1,8 @@
-#include "pages/vhf_pictures/picture_page.h"
+#include "app/picture_page.h"
 
 #include <map>
 
-namespace vhf_pictures {
+namespace rf::pictures {
 
 using rf::px;
 
@@ -60,10 +60,13 @@ void PicturePage::build(rf::Form &f)
         f.image(utf8(p.name), px(p.x), px(p.y), px(p.w), px(p.h), utf8(p.file), holder(p.in));
     int lineNo = 0;
     for (const LineItem &l : s.lines) {
-        rf::Line *line = f.line(QStringLiteral("Line%1").arg(++lineNo), px(l.x1), px(l.y1), px(l.x2), px(l.y2),
-                                rf::bgr(l.color), holder(l.in));
+        ++lineNo;
+        const QString name = l.name ? utf8(l.name) : QStringLiteral("Line%1").arg(lineNo);
+        rf::Line *line = f.line(name, px(l.x1), px(l.y1), px(l.x2), px(l.y2), rf::bgr(l.color), holder(l.in));
         line->setBorderWidth(l.width);
         line->setBorderStyle(l.style);
+        if (l.front)
+            line->bringToFront();
     }
     for (const LabelItem &l : s.labels) {
         rf::Label *label = f.label(utf8(l.name), px(l.x), px(l.y), px(l.w), px(l.h), utf8(l.text), holder(l.in));
@@ -87,8 +90,10 @@ void PicturePage::build(rf::Form &f)
         }
         if (b.mouseIcon)
             button->setMouseIcon(utf8(b.mouseIcon));
+        if (b.face >= 0)
+            button->setBackColor(rf::bgr(unsigned(b.face)));
     }
     buildOwn(f);
 }
 
-} // namespace vhf_pictures
+} // namespace rf::pictures
