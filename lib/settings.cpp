@@ -64,13 +64,19 @@ QString readValue(const FileKind &kind, const QString &path, const QString &sect
     return stored->left(kReadLimit);
 }
 
+// Whether the settings file of the program's folder can take a write. A
+// tervak.ini that is a link to a file elsewhere is written beside the link's
+// target, so that folder counts, not the program's own.
 bool folderWritable(const QString &folder)
 {
-    const QFileInfo dir(folder);
-    if (!dir.isDir() || !dir.isWritable())
+    if (!QFileInfo(folder).isDir())
         return false;
-    const QFileInfo file(QDir(folder).filePath(kSettingsName));
-    return !file.exists() || file.isWritable();
+    const QString place = rf::iniWritePlace(QDir(folder).filePath(kSettingsName));
+    if (place.isEmpty())
+        return false;
+    const QFileInfo file(place);
+    const QFileInfo dir(file.absolutePath());
+    return dir.isDir() && dir.isWritable() && (!file.exists() || file.isWritable());
 }
 
 } // namespace

@@ -5,101 +5,170 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <vector>
+
+#include <cstring>
 
 namespace rf {
 
 namespace {
 
-// A settings file is a few kilobytes; anything beyond this is not one of
-// ours, and is neither read into memory nor rewritten.
-constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+// Files are read and written a piece at a time, so a file of any size costs
+// no more memory than its longest line and these buffers.
+constexpr qint64 kReadChunk = 64 * 1024;
+constexpr qsizetype kWriteChunk = 256 * 1024;
 
-struct Line {
-    QByteArray text;         // without its line ending
-    QByteArray ending;       // "\r\n", "\n" or empty for a last line without one
+// Several editors put the UTF-8 byte-order mark in front of a file they
+// save. The content is Windows-1253 all the same; the mark is no part of the
+// first line (else the first section header would not be one).
+const QByteArray kBom("\xEF\xBB\xBF");
+
+const QByteArray kCrLf("\r\n");
+
+// Lines of a file in order. A line ends at CR LF, at LF or at a lone CR
+// (files from an old Mac editor, or with mixed ends after copying between
+// machines); the last line may have no end.
+class LineReader {
+public:
+    explicit LineReader(QFile &file) : file_(file) {}
+
+    // The next line without its end; `ended` tells whether an end followed.
+    // The view holds until the next call. False at the end of the file and
+    // after a read error (see failed()).
+    bool next(QByteArrayView &text, bool &ended)
+    {
+        if (!started_) {
+            started_ = true;
+            fill(kBom.size());
+            if (buffer_.startsWith(kBom)) {
+                pos_ = kBom.size();
+                consumed_ = kBom.size();
+            }
+        }
+        for (;;) {
+            const char *begin = buffer_.constData() + pos_;
+            const qsizetype avail = buffer_.size() - pos_;
+            // Bytes before scanned_ were searched before more was read.
+            const char *from = begin + scanned_;
+            const size_t rest = size_t(avail - scanned_);
+            const char *cr = static_cast<const char *>(std::memchr(from, '\r', rest));
+            const char *lf = static_cast<const char *>(std::memchr(from, '\n', cr ? size_t(cr - from) : rest));
+            if (lf || cr) {
+                const qsizetype len = (lf ? lf : cr) - begin;
+                qsizetype endLen = 1;
+                if (!lf) {
+                    if (len + 1 == avail && !atEnd_) {
+                        scanned_ = len;
+                        fill(avail + 1);   // the LF of a CR LF may not be read yet
+                        continue;
+                    }
+                    if (len + 1 < avail && begin[len + 1] == '\n')
+                        endLen = 2;
+                }
+                return take(text, ended, len, endLen);
+            }
+            if (!atEnd_) {
+                scanned_ = avail;
+                fill(avail + 1);
+                continue;
+            }
+            return avail > 0 && take(text, ended, avail, 0);
+        }
+    }
+
+    bool failed() const { return failed_; }
+    // Bytes of the file passed so far, the byte-order mark included.
+    qint64 consumed() const { return consumed_; }
+
+private:
+    bool take(QByteArrayView &text, bool &ended, qsizetype len, qsizetype endLen)
+    {
+        text = QByteArrayView(buffer_.constData() + pos_, len);
+        ended = endLen > 0;
+        scanned_ = 0;
+        pos_ += len + endLen;
+        consumed_ += len + endLen;
+        return true;
+    }
+
+    // Reads until at least `want` unused bytes are buffered or the file ends.
+    void fill(qsizetype want)
+    {
+        if (pos_ > 0) {
+            buffer_.remove(0, pos_);
+            pos_ = 0;
+        }
+        while (!atEnd_ && buffer_.size() < want) {
+            const qsizetype had = buffer_.size();
+            buffer_.resize(had + kReadChunk);
+            const qint64 got = file_.read(buffer_.data() + had, kReadChunk);
+            buffer_.resize(had + qMax<qint64>(got, 0));
+            if (got < 0)
+                failed_ = true;
+            if (got <= 0)
+                atEnd_ = true;
+        }
+    }
+
+    QFile &file_;
+    QByteArray buffer_;
+    qsizetype pos_ = 0, scanned_ = 0;
+    qint64 consumed_ = 0;
+    bool started_ = false, atEnd_ = false, failed_ = false;
 };
 
-std::vector<Line> splitLines(const QByteArray &content)
-{
-    std::vector<Line> lines;
-    qsizetype start = 0;
-    const qsizetype n = content.size();
-    while (start < n) {
-        const qsizetype nl = content.indexOf('\n', start);
-        if (nl < 0) {
-            lines.push_back({content.mid(start), {}});
-            break;
-        }
-        qsizetype end = nl;
-        QByteArray ending("\n");
-        if (end > start && content[end - 1] == '\r') {
-            --end;
-            ending = "\r\n";
-        }
-        lines.push_back({content.mid(start, end - start), ending});
-        start = nl + 1;
-    }
-    return lines;
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\v' || c == u'\f'; }
-
-QString trimBlanks(const QString &s)
+QByteArrayView trimBlanks(QByteArrayView s)
 {
     qsizetype b = 0, e = s.size();
     while (b < e && isBlank(s[b]))
         ++b;
     while (e > b && isBlank(s[e - 1]))
         --e;
+    return s.sliced(b, e - b);
+}
+
+QString trimBlanks(const QString &s)
+{
+    auto blank = [](QChar c) { return c.unicode() < 0x80 && isBlank(char(c.unicode())); };
+    qsizetype b = 0, e = s.size();
+    while (b < e && blank(s[b]))
+        ++b;
+    while (e > b && blank(s[e - 1]))
+        --e;
     return s.mid(b, e - b);
 }
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// What one line of the file is, as far as the profile functions care.
+QString decoded(QByteArrayView bytes) { return fromCp1253(bytes.toByteArray()); }
+
+// What one line of the file is, as far as the profile functions care. The
+// markers "[", "]", "=" and ";" are ASCII, so they are found in the
+// Windows-1253 bytes themselves; only names and values are converted.
 struct Parsed {
     enum Kind { Other, Section, Key } kind = Other;
-    QString name;    // section or key name, trimmed
-    QString value;   // Key: trimmed value
+    QString name;   // section or key name, trimmed
+    QByteArrayView value;   // Key: the value's bytes, trimmed (a view into the line)
 };
 
-Parsed parseLine(const QByteArray &raw)
+Parsed parseLine(QByteArrayView raw)
 {
-    const QString line = trimBlanks(fromCp1253(raw));
+    const QByteArrayView line = trimBlanks(raw);
     Parsed p;
-    if (line.startsWith(u'[')) {
-        const qsizetype close = line.indexOf(u']', 1);
+    if (line.startsWith('[')) {
+        const qsizetype close = line.indexOf(']', 1);
         p.kind = Parsed::Section;
-        p.name = trimBlanks(close < 0 ? line.mid(1) : line.mid(1, close - 1));
-    } else if (!line.startsWith(u';')) {
-        const qsizetype eq = line.indexOf(u'=');
+        p.name = decoded(trimBlanks(close < 0 ? line.sliced(1) : line.sliced(1, close - 1)));
+    } else if (!line.startsWith(';')) {
+        const qsizetype eq = line.indexOf('=');
         if (eq >= 0) {
             p.kind = Parsed::Key;
-            p.name = trimBlanks(line.left(eq));
-            p.value = trimBlanks(line.mid(eq + 1));
+            p.name = decoded(trimBlanks(line.first(eq)));
+            p.value = trimBlanks(line.sliced(eq + 1));
         }
     }
     return p;
-}
-
-enum class Load { Ok, Absent, Failed };
-
-Load loadFile(const QString &path, QByteArray &content)
-{
-    content.clear();
-    if (path.isEmpty())
-        return Load::Failed;
-    const QFileInfo info(path);
-    if (!info.exists())
-        return Load::Absent;
-    if (!info.isFile() || info.size() > kMaxFileSize)
-        return Load::Failed;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Load::Failed;
-    content = file.readAll();
-    return Load::Ok;
 }
 
 // A line break inside a name or a value would split the entry into lines
@@ -112,26 +181,79 @@ QString singleLine(const QString &s)
     return out;
 }
 
+// Where the first section of a name is, and in it the key or the line after
+// which a new key goes, by line number.
+struct Places {
+    qint64 header = -1, lastKeyLine = -1, keyLine = -1;
+    qint64 lines = 0;   // lines of the file
+    qint64 bytes = 0;   // bytes of the file, as read
+};
+
+bool locate(QFile &file, const QString &section, const QString &key, Places &at)
+{
+    LineReader reader(file);
+    QByteArrayView line;
+    bool ended = false;
+    bool searching = true;
+    while (reader.next(line, ended)) {
+        if (searching) {
+            const Parsed p = parseLine(line);
+            if (p.kind == Parsed::Section) {
+                if (at.header >= 0)
+                    searching = false;
+                else if (sameName(p.name, section))
+                    at.header = at.lines;
+            } else if (at.header >= 0 && p.kind == Parsed::Key) {
+                at.lastKeyLine = at.lines;
+                if (sameName(p.name, key)) {
+                    at.keyLine = at.lines;
+                    searching = false;
+                }
+            }
+        }
+        ++at.lines;
+    }
+    at.bytes = reader.consumed();
+    return !reader.failed() && at.bytes == file.size();
+}
+
 } // namespace
+
+QString iniWritePlace(const QString &path)
+{
+    // A link may lead to another link; the kernel gives up after 40 as well.
+    QFileInfo info(path);
+    for (int hop = 0; hop < 40; ++hop) {
+        if (!info.isSymLink())
+            return info.filePath();
+        info.setFile(info.symLinkTarget());
+    }
+    return QString();
+}
 
 std::optional<QString> iniRead(const QString &path, const QString &section, const QString &key)
 {
-    QByteArray content;
-    if (loadFile(path, content) != Load::Ok)
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
 
     const QString wantSection = trimBlanks(section);
     const QString wantKey = trimBlanks(key);
+    LineReader reader(file);
+    QByteArrayView line;
+    bool ended = false;
     bool inSection = false, seenSection = false;
-    for (const Line &line : splitLines(content)) {
-        const Parsed p = parseLine(line.text);
+    while (reader.next(line, ended)) {
+        const Parsed p = parseLine(line);
         if (p.kind == Parsed::Section) {
             if (seenSection)
                 break;   // only the first section of that name counts
             inSection = sameName(p.name, wantSection);
             seenSection = inSection;
         } else if (inSection && p.kind == Parsed::Key && sameName(p.name, wantKey)) {
-            return p.value;
+            return decoded(p.value);
         }
     }
     return std::nullopt;
@@ -139,65 +261,83 @@ std::optional<QString> iniRead(const QString &path, const QString &section, cons
 
 bool iniWrite(const QString &path, const QString &section, const QString &key, const QString &value)
 {
-    QByteArray content;
-    if (loadFile(path, content) == Load::Failed)
+    if (path.isEmpty())
+        return false;
+    // The new file replaces the link's target, not the link: the link stays,
+    // and only the target's folder needs to take the temporary file.
+    const QString target = iniWritePlace(path);
+    if (target.isEmpty())
         return false;
 
     const QString wantSection = trimBlanks(singleLine(section));
     const QString wantKey = trimBlanks(singleLine(key));
     const QByteArray entry = toCp1253(wantKey) + '=' + toCp1253(singleLine(value));
-    const QByteArray crlf("\r\n");
 
-    std::vector<Line> lines = splitLines(content);
-    // Locate the first section of that name, its last key line, and the key.
-    qsizetype header = -1, lastKeyLine = -1, keyLine = -1;
-    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-        const Parsed p = parseLine(lines[size_t(i)].text);
-        if (p.kind == Parsed::Section) {
-            if (header >= 0)
-                break;
-            if (sameName(p.name, wantSection))
-                header = i;
-        } else if (header >= 0 && p.kind == Parsed::Key) {
-            lastKeyLine = i;
-            if (sameName(p.name, wantKey)) {
-                keyLine = i;
-                break;
-            }
-        }
+    QFile source(target);
+    const QFileInfo info(target);
+    Places at;
+    if (info.exists()) {
+        if (!info.isFile() || !source.open(QIODevice::ReadOnly))
+            return false;
+        if (!locate(source, wantSection, wantKey, at) || !source.seek(0))
+            return false;   // never rewrite a file that was not read whole
     }
 
-    auto insertAfter = [&](qsizetype at, const QByteArray &text) {
-        Line &before = lines[size_t(at)];
-        if (before.ending.isEmpty())
-            before.ending = crlf;
-        lines.insert(lines.begin() + at + 1, Line{text, crlf});
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray pending;
+    bool writeFailed = false;
+    auto put = [&](QByteArrayView bytes) {
+        pending += bytes;
+        if (pending.size() >= kWriteChunk) {
+            writeFailed |= out.write(pending) != pending.size();
+            pending.clear();
+        }
     };
 
-    if (keyLine >= 0) {
-        lines[size_t(keyLine)].text = entry;   // keeps that line's own ending
-    } else if (header >= 0) {
-        insertAfter(lastKeyLine >= 0 ? lastKeyLine : header, entry);
-    } else {
-        if (!lines.empty() && lines.back().ending.isEmpty())
-            lines.back().ending = crlf;
-        lines.push_back({'[' + toCp1253(wantSection) + ']', crlf});
-        lines.push_back({entry, crlf});
+    // Every other line keeps its bytes; every line end is written as CR LF,
+    // as these are Windows files. A last line without an end keeps having
+    // none unless something now follows it.
+    const qint64 insertAfter = at.keyLine >= 0 ? -1 : at.header < 0 ? -1
+                             : at.lastKeyLine >= 0 ? at.lastKeyLine : at.header;
+    const bool appendSection = at.header < 0;
+    qint64 lines = 0;
+    if (source.isOpen()) {
+        LineReader reader(source);
+        QByteArrayView line;
+        bool ended = false;
+        while (reader.next(line, ended)) {
+            const bool last = lines + 1 == at.lines;
+            put(lines == at.keyLine ? QByteArrayView(entry) : line);
+            if (ended || lines == insertAfter || (last && appendSection))
+                put(kCrLf);
+            if (lines == insertAfter) {
+                put(entry);
+                put(kCrLf);
+            }
+            ++lines;
+        }
+        // The same open file twice: anything else means it was changed in
+        // place meanwhile, and a mix of two versions is not written.
+        if (reader.failed() || lines != at.lines || reader.consumed() != at.bytes) {
+            out.cancelWriting();
+            return false;
+        }
     }
-
-    QByteArray out;
-    out.reserve(content.size() + entry.size() + 64);
-    for (const Line &line : lines)
-        out += line.text + line.ending;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(out) != out.size()) {
-        file.cancelWriting();
+    if (appendSection) {
+        put(QByteArray('[' + toCp1253(wantSection) + ']'));
+        put(kCrLf);
+        put(entry);
+        put(kCrLf);
+    }
+    if (!pending.isEmpty())
+        writeFailed |= out.write(pending) != pending.size();
+    if (writeFailed) {
+        out.cancelWriting();
         return false;
     }
-    return file.commit();
+    return out.commit();
 }
 
 } // namespace rf

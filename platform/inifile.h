@@ -5,7 +5,10 @@
 //   key=value
 // Section and key names match without regard to letter case and surrounding
 // blanks; the first matching section and, in it, the first matching key
-// count. File content is Windows-1253; paths are used as given.
+// count. File content is Windows-1253; paths are used as given. Files as
+// people edit them are read as well: a leading UTF-8 byte-order mark is
+// skipped, lines may end in CR LF, LF or a lone CR, and a file of any size
+// is read in pieces.
 
 #include <QString>
 #include <optional>
@@ -21,9 +24,19 @@ std::optional<QString> iniRead(const QString &path, const QString &section, cons
 // Writes `key`=`value` into `section`: creates the file or the section when
 // absent (a new section goes at the end), replaces the line of an existing
 // key in place, or adds the key after the last key line of its section.
-// Every other line stays byte for byte as it was. The file is replaced
-// through a temporary file in the same folder, so a failure never leaves it
-// half written. False when the write cannot be done.
+// Every other line keeps its bytes; every line end is written as CR LF (these
+// are Windows files), a last line without an end keeps having none unless
+// something now follows it, and a byte-order mark is not written back. The
+// file is replaced through a temporary file in the same folder, so a failure
+// never leaves it half written; a file that cannot be read whole is not
+// replaced at all. A path that is a symbolic link writes the file the link
+// leads to, through a temporary file in that file's folder: the link stays
+// a link. False when the write cannot be done.
 bool iniWrite(const QString &path, const QString &section, const QString &key, const QString &value);
+
+// The file that iniWrite(path, ...) replaces: `path` itself, or the end of
+// the chain of symbolic links that starts there (whether or not that file
+// exists yet). Empty for a chain that does not end.
+QString iniWritePlace(const QString &path);
 
 } // namespace rf

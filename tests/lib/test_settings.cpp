@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kTitle = QStringLiteral("ΠΡΟΣΟΧΗ");
@@ -184,6 +187,37 @@ TEST(Settings, UserCopyStartsFromTheDeliveredDefaultOnce)
     EXPECT_EQ(readBytes(inFolder("tervak.ini")), "[RG58]\r\na(1)=0.02\r\n");
 
     EXPECT_EQ(settingsFilePathFor(program, true, userFolder), inFolder("tervak.ini"));
+}
+
+// A tervak.ini that someone made a link to a file in another folder (one
+// settings file for several copies of the program) is written through the
+// link even when the program's folder is read-only: the target's folder is
+// the one that must take the new file. No copy goes to the user's
+// configuration folder, and the link stays a link.
+TEST(Settings, LinkedSettingsFileInAReadOnlyProgramFolderIsWrittenThroughTheLink)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    ConfigHomeOverride home(config.path());
+    const QString program = inFolder("program"), shared = inFolder("shared");
+    ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(shared));
+    writeBytes(QDir(shared).filePath("tervak.ini"), "[RG58]\r\na(1)=0.02\r\n");
+    const QString link = QDir(program).filePath("tervak.ini");
+    ASSERT_TRUE(QFile::link("../shared/tervak.ini", link));
+    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0555), 0);
+    rf::setProgramFolder(program);
+
+    EXPECT_EQ(settingsFilePath().toStdString(), link.toStdString());
+    WriteIniValue("Tip", "ss", "1");
+    EXPECT_TRUE(rftest::messages().shown.empty());
+    EXPECT_EQ(readBytes(QDir(shared).filePath("tervak.ini")), "[RG58]\r\na(1)=0.02\r\n[Tip]\r\nss=1\r\n");
+    EXPECT_EQ(ReadIniValue("Tip", "ss"), "1");
+    EXPECT_EQ(ReadIniValue("RG58", "a(1)"), "0.02");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(folderEntries(config.path()).isEmpty());
+    ::chmod(QFile::encodeName(program).constData(), 0755);
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "run as root, for whom no folder is read-only: only the write through the link was shown";
 }
 
 // ---- page data files ------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -109,6 +111,12 @@ INSTANTIATE_TEST_SUITE_P(Profile, IniReadTable, testing::Values(
     ReadCase{"blanks and letter case are ignored in names, value trimmed",
              "  [ TIP ]  \r\n  SS  =  1  \r\n", "tip", " ss ", QString("1")},
     ReadCase{"lines ending in LF only", "[a]\nx=1\ny=2\n", "a", "y", QString("2")},
+    ReadCase{"lines ending in a lone CR", "[a]\rx=1\ry=2\r", "a", "y", QString("2")},
+    ReadCase{"LF then CR is an empty line between", "[a]\nx=1\n\ry=2\r\n", "a", "y", QString("2")},
+    ReadCase{"a lone CR ends the value", "[a]\r\nx=1\ry=2", "a", "x", QString("1")},
+    ReadCase{"a byte-order mark before the first header is skipped", "\xEF\xBB\xBF[Tip]\r\nss=1\r\n", "Tip", "ss",
+             QString("1")},
+    ReadCase{"a byte-order mark anywhere else is text", "[a]\r\n\xEF\xBB\xBFx=1\r\n", "a", "x", std::nullopt},
     ReadCase{"last line without a line ending", "[a]\r\nx=7.5", "a", "x", QString("7.5")},
     ReadCase{"present key without value reads empty", "[Tip]\r\nss=\r\n", "Tip", "ss", QString("")},
     ReadCase{"value of blanks reads empty", "[Tip]\r\nss=   \r\n", "Tip", "ss", QString("")},
@@ -148,12 +156,14 @@ TEST_P(IniWriteTable, ChangesOnlyTheOneEntry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profile, IniWriteTable, testing::Values(
-    WriteCase{"replacing a key keeps every other line byte for byte",
+    WriteCase{"replacing a key keeps the bytes of every other line, each ended by CR LF",
               "; cable data\r\n[RG58]\r\na(1)=0.02\n  A(2) = 0.03  \r\nodd line\r\n\r\n[RG213]\r\na(2)=9\r\n\xFF\xAA\r\n",
               "rg58", "a(2)", "0.04",
-              "; cable data\r\n[RG58]\r\na(1)=0.02\na(2)=0.04\r\nodd line\r\n\r\n[RG213]\r\na(2)=9\r\n\xFF\xAA\r\n"},
-    WriteCase{"a replaced line keeps its own LF ending",
-              "[a]\nx=1\ny=2\n", "a", "x", "5", "[a]\nx=5\ny=2\n"},
+              "; cable data\r\n[RG58]\r\na(1)=0.02\r\na(2)=0.04\r\nodd line\r\n\r\n[RG213]\r\na(2)=9\r\n\xFF\xAA\r\n"},
+    WriteCase{"LF line ends are written as CR LF",
+              "[a]\nx=1\ny=2\n", "a", "x", "5", "[a]\r\nx=5\r\ny=2\r\n"},
+    WriteCase{"a replaced last line without ending keeps having none",
+              "[a]\rx=1", "a", "x", "5", "[a]\r\nx=5"},
     WriteCase{"a new key goes after the last key line, before blanks and comments of the next section",
               "[a]\r\nx=1\r\n\r\n; about b\r\n[b]\r\ny=2\r\n", "a", "z", "3",
               "[a]\r\nx=1\r\nz=3\r\n\r\n; about b\r\n[b]\r\ny=2\r\n"},
@@ -226,6 +236,204 @@ TEST(IniWrite, FailsWhereNoFileCanBeWrittenAndLeavesNoTrace)
     // no temporary file is left behind
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"plain.txt"});
+}
+
+// ---- files as people edit them ------------------------------------------------
+//
+// The same stored values in the forms a settings or page data file takes when
+// someone edits it by hand or copies it from another machine. Whatever the
+// form, a key is found, a write changes only its own line (or adds one),
+// every other line keeps its bytes, every line end is written as CR LF, a
+// byte-order mark is not written back, and no second section appears.
+
+const QByteArray kAfterWrite = "[RG58]\r\na(1)=0.02\r\na(2)=0.5\r\n; \xC3\xF1\xE1\xEC\xEC\xDE \xFF\xAA\r\n\r\n"
+                               "[RG213]\r\na(2)=9\r\n";
+const QByteArray kAfterNewKey = "[RG58]\r\na(1)=0.02\r\na(2)=0.03\r\na(9)=7\r\n; \xC3\xF1\xE1\xEC\xEC\xDE \xFF\xAA\r\n\r\n"
+                                "[RG213]\r\na(2)=9\r\n";
+
+enum class Where {
+    Plain,   // the file itself
+    Large,   // the same lines after more than 16 MiB of other sections
+    Link,    // a symbolic link, in a read-only folder, to the file in another folder
+};
+
+struct EditedFile {
+    const char *name;
+    QByteArray before;
+    Where where;
+};
+
+const EditedFile kEditedFiles[] = {
+    {"ByteOrderMark",
+     "\xEF\xBB\xBF[RG58]\r\na(1)=0.02\r\na(2)=0.03\r\n; \xC3\xF1\xE1\xEC\xEC\xDE \xFF\xAA\r\n\r\n[RG213]\r\na(2)=9\r\n",
+     Where::Plain},
+    {"CrOnly", "[RG58]\ra(1)=0.02\ra(2)=0.03\r; \xC3\xF1\xE1\xEC\xEC\xDE \xFF\xAA\r\r[RG213]\ra(2)=9\r", Where::Plain},
+    // CR LF, LF and lone CR in turn; "\n\r" is the end of one line and an empty line
+    {"MixedEnds", "[RG58]\na(1)=0.02\ra(2)=0.03\r\n; \xC3\xF1\xE1\xEC\xEC\xDE \xFF\xAA\n\r[RG213]\r\na(2)=9\n",
+     Where::Plain},
+    {"MarkAndCrOnly", "\xEF\xBB\xBF[RG58]\ra(1)=0.02\ra(2)=0.03\r; \xC3\xF1\xE1\xEC\xEC\xDE \xFF\xAA\r\r[RG213]\ra(2)=9\r",
+     Where::Plain},
+    {"Over16MiB", "[RG58]\r\na(1)=0.02\r\na(2)=0.03\r\n; \xC3\xF1\xE1\xEC\xEC\xDE \xFF\xAA\r\n\r\n[RG213]\r\na(2)=9\r\n",
+     Where::Large},
+    {"LinkToAnotherFolder",
+     "[RG58]\na(1)=0.02\na(2)=0.03\n; \xC3\xF1\xE1\xEC\xEC\xDE \xFF\xAA\n\n[RG213]\na(2)=9\n", Where::Link},
+};
+
+enum class Act { ReadKey, WriteKey, WriteNewKey };
+
+// More than 16 MiB of lines that are neither the section nor the key: a
+// section of its own with keys of a kilobyte each, made in one piece.
+const QByteArray &largePrefix()
+{
+    static const QByteArray prefix = [] {
+        const QByteArray line = "pad=" + QByteArray(1018, 'x') + "\r\n";   // 1024 bytes
+        QByteArray all = "[Padding]\r\n";
+        all.reserve(all.size() + 17 * 1024 * line.size());
+        for (int i = 0; i < 17 * 1024; ++i)
+            all += line;
+        return all;
+    }();
+    return prefix;
+}
+
+// Equal bytes, or where they first differ (a 17 MiB file is not printed).
+testing::AssertionResult sameBytes(const QByteArray &actual, const QByteArray &expected)
+{
+    if (actual == expected)
+        return testing::AssertionSuccess();
+    qsizetype at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    const qsizetype from = qMax<qsizetype>(0, at - 20);
+    return testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
+                                       << ", first difference at byte " << at << ":\n  actual   \""
+                                       << actual.mid(from, 60).toStdString() << "\"\n  expected \""
+                                       << expected.mid(from, 60).toStdString() << "\"";
+}
+
+timespec modified(const QString &path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mtim;
+}
+
+class EditedFiles : public testing::TestWithParam<std::tuple<EditedFile, Act>> {};
+
+TEST_P(EditedFiles, KeepAndFindTheStoredValues)
+{
+    const auto &[file, act] = GetParam();
+    const QString folder = rftest::tempProgramFolder();
+    const QByteArray prefix = file.where == Where::Large ? largePrefix() : QByteArray();
+
+    // For a link: the file lives in "shared", the link in "program" points
+    // there by a relative path, and "program" is read-only.
+    QString path = pathIn("tervak.ini"), stored = path;
+    const QString linkFolder = pathIn("program"), linkText = "../shared/data.ini";
+    if (file.where == Where::Link) {
+        ASSERT_TRUE(QDir(folder).mkpath("program") && QDir(folder).mkpath("shared"));
+        stored = pathIn("shared/data.ini");
+        path = pathIn("program/tervak.ini");
+        ASSERT_TRUE(QFile::link(linkText, path));
+    }
+    writeBytes(stored, prefix + file.before);
+    if (file.where == Where::Link) {
+        ASSERT_EQ(::chmod(QFile::encodeName(linkFolder).constData(), 0555), 0);
+        // As root the folder can be written all the same; that no file was
+        // made in it shows in its time of change, set far back first.
+        const timespec past[2] = {{978307200, 0}, {978307200, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(linkFolder).constData(), past, 0), 0);
+    }
+    const timespec linkFolderBefore = modified(linkFolder);
+
+    switch (act) {
+    case Act::ReadKey:
+        EXPECT_EQ(rf::iniRead(path, "rg58", "A(2)"), QString("0.03"));
+        EXPECT_EQ(rf::iniRead(path, "RG213", "a(2)"), QString("9"));
+        EXPECT_EQ(rf::iniRead(path, "RG58", "a(9)"), std::nullopt);
+        EXPECT_TRUE(sameBytes(readBytes(stored), prefix + file.before));   // a read writes nothing
+        break;
+    case Act::WriteKey:
+        ASSERT_TRUE(rf::iniWrite(path, "RG58", "a(2)", "0.5"));
+        EXPECT_TRUE(sameBytes(readBytes(stored), prefix + kAfterWrite));
+        EXPECT_EQ(rf::iniRead(path, "RG58", "a(2)"), QString("0.5"));
+        break;
+    case Act::WriteNewKey:
+        ASSERT_TRUE(rf::iniWrite(path, "RG58", "a(9)", "7"));
+        EXPECT_TRUE(sameBytes(readBytes(stored), prefix + kAfterNewKey));
+        EXPECT_EQ(rf::iniRead(path, "RG58", "a(9)"), QString("7"));
+        EXPECT_EQ(rf::iniRead(path, "RG58", "a(2)"), QString("0.03"));
+        break;
+    }
+    EXPECT_EQ(readBytes(stored).count("[RG58]"), 1);
+
+    if (file.where == Where::Link) {
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        char target[256] = {};
+        ASSERT_GT(::readlink(QFile::encodeName(path).constData(), target, sizeof target - 1), 0);
+        EXPECT_EQ(QByteArray(target), linkText.toUtf8());
+        EXPECT_EQ(rf::iniWritePlace(path), pathIn("shared/data.ini"));
+        // Nothing was made in the link's folder, not even for a moment, and
+        // no temporary file stayed beside the target.
+        const timespec linkFolderAfter = modified(linkFolder);
+        EXPECT_EQ(linkFolderAfter.tv_sec, linkFolderBefore.tv_sec);
+        EXPECT_EQ(linkFolderAfter.tv_nsec, linkFolderBefore.tv_nsec);
+        EXPECT_EQ(QDir(linkFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  QStringList{"tervak.ini"});
+        EXPECT_EQ(QDir(pathIn("shared")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"data.ini"});
+        ::chmod(QFile::encodeName(linkFolder).constData(), 0755);
+    } else {
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"tervak.ini"});
+    }
+}
+
+std::string editedFileCaseName(const testing::TestParamInfo<EditedFiles::ParamType> &info)
+{
+    static const char *const acts[] = {"ReadKey", "WriteKey", "WriteNewKey"};
+    return std::string(std::get<0>(info.param).name) + "_" + acts[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EditedFiles,
+                         testing::Combine(testing::ValuesIn(kEditedFiles),
+                                          testing::Values(Act::ReadKey, Act::WriteKey, Act::WriteNewKey)),
+                         editedFileCaseName);
+
+// Files are read in pieces of 64 KiB: a CR that is the last byte of a piece
+// may be the first half of a CR LF or a line end of its own.
+TEST(IniWrite, ALineEndAtTheEdgeOfAReadIsOneEnd)
+{
+    const QString path = pathIn("edge.ini");
+    for (const QByteArray &end : {QByteArray("\r\n"), QByteArray("\r")}) {
+        const QByteArray head = "[a]\r\n; ";
+        const QByteArray comment = head + QByteArray(65535 - head.size(), '-');   // its end starts at byte 65535
+        writeBytes(path, comment + end + "x=1" + end + "y=2" + end);
+        ASSERT_TRUE(rf::iniWrite(path, "a", "x", "5"));
+        EXPECT_TRUE(readBytes(path) == comment + "\r\nx=5\r\ny=2\r\n") << "end " << end.size();
+        EXPECT_EQ(rf::iniRead(path, "a", "y"), QString("2"));
+    }
+}
+
+// A chain of links that never ends is no place to write; a link to a file
+// not made yet leads to where the file is made.
+TEST(IniWrite, LinksInACircleOrToNothingYet)
+{
+    const QString loop = pathIn("loop.ini");
+    ASSERT_TRUE(QFile::link("loop.ini", loop));
+    EXPECT_EQ(rf::iniWritePlace(loop), QString());
+    EXPECT_FALSE(rf::iniWrite(loop, "a", "x", "1"));
+    EXPECT_FALSE(rf::iniRead(loop, "a", "x"));
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
+
+    // A link to a file not made yet: the write makes the target, the link stays.
+    ASSERT_TRUE(QDir(rftest::tempProgramFolder()).mkpath("shared"));
+    const QString ahead = pathIn("ahead.ini");
+    ASSERT_TRUE(QFile::link("shared/later.ini", ahead));
+    EXPECT_FALSE(rf::iniRead(ahead, "a", "x"));
+    ASSERT_TRUE(rf::iniWrite(ahead, "a", "x", "1"));
+    EXPECT_TRUE(QFileInfo(ahead).isSymLink());
+    EXPECT_EQ(show(readBytes(pathIn("shared/later.ini"))), "[a]\r\nx=1\r\n");
 }
 
 } // namespace
