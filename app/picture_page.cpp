@@ -10,13 +10,13 @@ void PicturePage::buildFileMenu(rf::Form &f)
 {
     switch (spec_.fileMenu) {
     case FileMenu::Plain:
-        addFileMenu();
+        addFileMenu(QStringLiteral("Αρχειο"), QStringLiteral("mnuFileItem"), utf8(spec_.separator));
         break;
     case FileMenu::Accented:
-        addFileMenu(QStringLiteral("Αρχείο"));
+        addFileMenu(QStringLiteral("Αρχείο"), QStringLiteral("mnuFileItem"), utf8(spec_.separator));
         break;
     case FileMenu::LatinA:
-        addFileMenu(QStringLiteral("Aρχειο"));
+        addFileMenu(QStringLiteral("Aρχειο"), QStringLiteral("mnuFileItem"), utf8(spec_.separator));
         break;
     case FileMenu::SeparatorFirst: {
         rf::MenuItem *file = f.menu(QStringLiteral("mnuFileItem"), QStringLiteral("Αρχειο"));
@@ -67,6 +67,12 @@ void PicturePage::build(rf::Form &f)
         line->setBorderStyle(l.style);
         if (l.front)
             line->bringToFront();
+    }
+    for (const ShapeItem &m : s.shapes) {
+        rf::Shape *shape = f.shape(utf8(m.name), px(m.x), px(m.y), px(m.w), px(m.h), m.kind, holder(m.in));
+        shape->setBorderColor(rf::bgr(m.color));
+        shape->setFillColor(rf::bgr(m.color));
+        shape->setFillStyle(0);
     }
     for (const LabelItem &l : s.labels) {
         rf::Label *label = f.label(utf8(l.name), px(l.x), px(l.y), px(l.w), px(l.h), utf8(l.text), holder(l.in));

@@ -54,6 +54,17 @@ struct LineItem {
     const char *name = nullptr;  // "Line1" …; numbered in order when not given
 };
 
+// Small marks: filled shapes (a dot, a square) on the page or a frame,
+// drawn beneath its controls like the lines; a picture that leaves its
+// background transparent lets a mark on it show where it stands.
+struct ShapeItem {
+    const char *name;
+    double x, y, w, h;
+    int kind = 0;                // rf::Shape::Kind: 0 rectangle, 3 circle …
+    unsigned color = 0x000000;   // BGR, border and fill
+    const char *in = nullptr;
+};
+
 struct NoteBoxItem {
     const char *name;
     double x, y, w, h;
@@ -88,9 +99,11 @@ struct PictureSpec {
     double width, height;        // client area, pixels
     FileMenu fileMenu;
     bool helpMenu;
+    const char *separator = "mnuTipota1Item";   // the name of the file menu's separator
     std::vector<FrameItem> frames;
     std::vector<PictureItem> pictures;
     std::vector<LineItem> lines;
+    std::vector<ShapeItem> shapes;
     std::vector<LabelItem> labels;
     std::vector<NoteBoxItem> notes;
     std::vector<ButtonItem> buttons;

@@ -1292,8 +1292,12 @@ void Line::setPoints(double ax1, double ay1, double ax2, double ay2)
 }
 namespace {
 // The layer over a container's pictures and labels that draws the lines
-// brought to the front. It covers the container, lets every mouse event
-// through and stays above the container's later children.
+// brought to the front. It covers the container and lets every mouse event
+// through. Like the pictures and labels it stays beneath the windowed
+// controls (buttons, boxes, frames), made before or after it: a rule is
+// drawn on its container and a button is always above what is drawn there.
+// Labels and pictures made later are stacked beneath it by the form, as
+// beneath any windowed control.
 class FrontLineLayer final : public QWidget {
 public:
     FrontLineLayer(QWidget *container, Canvas *canvas) : QWidget(container), canvas_(canvas)
@@ -1303,7 +1307,14 @@ public:
         setAttribute(Qt::WA_NoSystemBackground);
         setGeometry(container->rect());
         container->installEventFilter(this);
-        raise();
+        for (QObject *o : container->children()) {
+            auto *sibling = qobject_cast<QWidget *>(o);
+            if (sibling && sibling != this && !sibling->isWindow() && !dynamic_cast<Label *>(sibling) &&
+                !dynamic_cast<Image *>(sibling)) {
+                stackUnder(sibling);
+                break;
+            }
+        }
         show();
     }
     static FrontLineLayer *of(QWidget *container)
@@ -1314,12 +1325,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (watched == parent()) {
-            if (e->type() == QEvent::Resize)
-                setGeometry(parentWidget()->rect());
-            else if (e->type() == QEvent::ChildAdded)
-                raise();
-        }
+        if (watched == parent() && e->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
         return false;
     }
     void paintEvent(QPaintEvent *) override
@@ -1344,7 +1351,6 @@ void Line::bringToFront()
     FrontLineLayer *layer = FrontLineLayer::of(container_);
     if (!layer)
         layer = new FrontLineLayer(container_, canvas_);
-    layer->raise();
     repaint();
 }
 

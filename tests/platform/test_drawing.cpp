@@ -419,3 +419,31 @@ TEST(FrontLines, RuleOverAPictureAndBeneathIt)
     front->setVisible(false);
     EXPECT_EQ(form.surface()->grab().toImage().pixelColor(50, 40), QColor(Qt::green));
 }
+
+// A rule in front of the pictures is still drawn on its container: a button,
+// made before or after the rule, covers it, and a label made later lies
+// beneath it.
+TEST(FrontLines, ButtonsStayAboveARule)
+{
+    rf::Form form(QStringLiteral("FormTestFrontLineButtons"));
+    form.setClientSize(3000, 1500);
+    form.setBackColor(Qt::white);
+    rf::CommandButton *before = form.button(QStringLiteral("Command1"), 0, 0, rf::px(40), rf::px(80), QString());
+    rf::Image *picture = form.image(QStringLiteral("Image1"), 0, 0, 3000, 1500);
+    rf::Line *rule = form.line(QStringLiteral("Line1"), 0, rf::px(40), 3000, rf::px(40), kRed);
+    rule->bringToFront();
+    rf::CommandButton *after = form.button(QStringLiteral("Command2"), rf::px(100), 0, rf::px(40), rf::px(80), QString());
+    for (rf::CommandButton *b : {before, after})
+        b->setBackColor(Qt::yellow);
+    rf::Label *later = form.label(QStringLiteral("Label1"), rf::px(160), 0, rf::px(40), rf::px(80), QStringLiteral(" "));
+    later->setTransparent(false);
+    later->setBackColor(Qt::green);
+
+    const QImage img = form.surface()->grab().toImage();
+    EXPECT_NE(img.pixelColor(20, 40), kRed);    // the button made before the rule
+    EXPECT_NE(img.pixelColor(120, 40), kRed);   // the button made after it
+    EXPECT_EQ(img.pixelColor(70, 40), kRed);    // over the picture
+    EXPECT_EQ(img.pixelColor(180, 40), kRed);   // over the later label
+    EXPECT_EQ(form.surface()->childAt(120, 40), static_cast<QWidget *>(after));
+    EXPECT_EQ(form.surface()->childAt(70, 40), static_cast<QWidget *>(picture));
+}
