@@ -1,0 +1,100 @@
+#pragma once
+// Checks shared by the tests of the colour-code and RF-protection pages:
+// the menu bar as designed, the pictures shipped beside the program at
+// their natural size, and whether a right-button release pops up the
+// contents menu.
+
+#include "app/page.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSvgRenderer>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace chart_checks {
+
+inline QString u(const char *s) { return QString::fromUtf8(s); }
+
+struct Item {
+    const char *name;
+    const char *caption;
+};
+struct Menu {
+    const char *name;
+    const char *caption;
+    std::vector<Item> items;
+};
+
+inline void expectMenus(rf::Form &form, const std::vector<Menu> &expected)
+{
+    const auto &menus = form.menus();
+    ASSERT_EQ(menus.size(), expected.size());
+    for (size_t i = 0; i < menus.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(menus[i]->name, u(expected[i].name));
+        EXPECT_EQ(menus[i]->caption(), u(expected[i].caption));
+        const auto &items = menus[i]->items();
+        ASSERT_EQ(items.size(), expected[i].items.size());
+        for (size_t k = 0; k < items.size(); ++k) {
+            EXPECT_EQ(items[k]->name, u(expected[i].items[k].name));
+            EXPECT_EQ(items[k]->caption(), u(expected[i].items[k].caption));
+        }
+    }
+}
+
+// Every picture of the page is a valid drawing beside the program, shown at
+// its natural size; returns the names of the pictures found.
+inline QStringList expectPicturesShip(rf::Form &form)
+{
+    QStringList names;
+    for (rf::Control *ctl : form.controls()) {
+        auto *img = dynamic_cast<rf::Image *>(ctl);
+        if (!img)
+            continue;
+        names << img->picture();
+        SCOPED_TRACE(img->picture().toStdString());
+        const QString path = QCoreApplication::applicationDirPath() + u("/pictures/") + img->picture();
+        EXPECT_TRUE(QFileInfo::exists(path));
+        QSvgRenderer svg(path);
+        EXPECT_TRUE(svg.isValid());
+        EXPECT_EQ(img->size(), svg.defaultSize());
+    }
+    names.sort();
+    return names;
+}
+
+// Stands in for the main window's contents menu while it lives.
+class ContentsMenuProbe {
+public:
+    ContentsMenuProbe()
+    {
+        menu_.addAction(QStringLiteral("1. ΚΕΡΑΙΕΣ"));
+        rf::setContentsMenu([this] { return &menu_; });
+    }
+    ~ContentsMenuProbe() { rf::setContentsMenu(nullptr); }
+    ContentsMenuProbe(const ContentsMenuProbe &) = delete;
+    ContentsMenuProbe &operator=(const ContentsMenuProbe &) = delete;
+
+    // A right-button release over the widget: did the contents menu pop up?
+    bool popsUpOver(QWidget *w)
+    {
+        menu_.hide();
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::RightButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        const bool shown = menu_.isVisible();
+        menu_.hide();
+        return shown;
+    }
+
+private:
+    QMenu menu_;
+};
+
+} // namespace chart_checks
