@@ -5,6 +5,7 @@
 #include "app/page_traits.h"
 #include "platform/application.h"
 #include "platform/messages.h"
+#include "platform/system.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -20,6 +21,22 @@ public:
         return rf::MsgResult::OK;
     }
 };
+
+// A snapshot starts and opens nothing (a page that launches the paint
+// program at load): what would be started is printed.
+class PrintedShell final : public rf::ShellService {
+public:
+    bool openDocument(const QString &path) override
+    {
+        std::fprintf(stderr, "open %s\n", qPrintable(path));
+        return true;
+    }
+    bool startProgram(const QString &name, const QString &arguments) override
+    {
+        std::fprintf(stderr, "start %s %s\n", qPrintable(name), qPrintable(arguments));
+        return true;
+    }
+};
 } // namespace
 
 int main(int argc, char **argv)
@@ -32,6 +49,8 @@ int main(int argc, char **argv)
     rf::installApplicationDefaults();
     PrintedMessages messages;
     rf::setMessageService(&messages);
+    PrintedShell shell;
+    rf::setShellService(&shell);
     const QString name = QString::fromLocal8Bit(argv[1]);
     rf::Page *page = rf::pages().byName(name);
     if (!page) {

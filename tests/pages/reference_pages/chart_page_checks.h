@@ -7,6 +7,7 @@
 #include "app/page.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "tests/support/contents_probe.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -69,32 +70,6 @@ inline QStringList expectPicturesShip(rf::Form &form)
     return names;
 }
 
-// Stands in for the main window's contents menu while it lives.
-class ContentsMenuProbe {
-public:
-    ContentsMenuProbe()
-    {
-        menu_.addAction(QStringLiteral("1. ΚΕΡΑΙΕΣ"));
-        rf::setContentsMenu([this] { return &menu_; });
-    }
-    ~ContentsMenuProbe() { rf::setContentsMenu(nullptr); }
-    ContentsMenuProbe(const ContentsMenuProbe &) = delete;
-    ContentsMenuProbe &operator=(const ContentsMenuProbe &) = delete;
-
-    // A right-button release over the widget: did the contents menu pop up?
-    bool popsUpOver(QWidget *w)
-    {
-        menu_.hide();
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::RightButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-        const bool shown = menu_.isVisible();
-        menu_.hide();
-        return shown;
-    }
-
-private:
-    QMenu menu_;
-};
+using rftest::ContentsMenuProbe;
 
 } // namespace chart_checks

@@ -3,6 +3,7 @@
 // background, no centring at load, exit and reopen.
 #include "app/page_traits.h"
 #include "platform/system.h"
+#include "tests/support/contents_probe.h"
 #include "tests/support/page_test.h"
 
 #include <QApplication>
@@ -69,23 +70,12 @@ TEST_F(Form35Test, SquareMapShippedWithTheNoteAtItsLeft)
 TEST_F(Form35Test, ContentsPopupOnlyOverTheBareBackground)
 {
     EXPECT_TRUE(rf::traits::hasContentsPopup(u("Form35")));
-    QMenu menu;
-    menu.addAction(QStringLiteral("1. ΚΕΡΑΙΕΣ"));
-    rf::setContentsMenu([&menu] { return &menu; });
-    auto release = [&menu](QWidget *w) {
-        menu.hide();
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::RightButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-        const bool shown = menu.isVisible();
-        menu.hide();
-        return shown;
-    };
+    rftest::ContentsMenuProbe contents;
+    auto release = [&contents](QWidget *w) { return contents.popsUpOver(w); };
     PageDriver d("Form35");
     EXPECT_FALSE(release(d.control("Image1").widget()));
     EXPECT_FALSE(release(d.control("Label1").widget()));
     EXPECT_TRUE(release(d.form().surface()));
-    rf::setContentsMenu(nullptr);
 }
 
 // The page has no start-up: its window keeps the place the window system

@@ -4,6 +4,7 @@
 // the contents popup that only the bare background raises.
 #include "app/index_page.h"
 #include "app/page_traits.h"
+#include "tests/support/contents_probe.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
@@ -259,24 +260,8 @@ TEST_F(ReferenceTablesTest, CompanionIsBroughtForwardAndOutlivesItsOpener)
 // only; over a picture or the button nothing opens.
 TEST_F(ReferenceTablesTest, ContentsPopupOnlyOverTheBareBackground)
 {
-    QMenu menu;
-    menu.addAction(QStringLiteral("1. ΚΕΡΑΙΕΣ"));
-    rf::setContentsMenu([&menu] { return &menu; });
-    // The release goes where the mouse is: to the control under the point,
-    // or to the page's surface.
-    auto releaseAt = [&menu](rf::Form &f, QPoint at) {
-        menu.hide();
-        QWidget *target = f.surface()->childAt(at);
-        if (!target)
-            target = f.surface();
-        const QPointF local = target->mapFrom(f.surface(), QPointF(at));
-        QMouseEvent e(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::RightButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
-        const bool shown = menu.isVisible();
-        menu.hide();
-        return shown;
-    };
+    rftest::ContentsMenuProbe contents;
+    auto releaseAt = [&contents](rf::Form &f, QPoint at) { return contents.popsUpAt(f, at); };
     for (const TableCase &c : tables()) {
         SCOPED_TRACE(c.page);
         rftest::resetPages();
@@ -296,7 +281,6 @@ TEST_F(ReferenceTablesTest, ContentsPopupOnlyOverTheBareBackground)
         for (const ButtonCase &b : c.buttons)
             EXPECT_FALSE(releaseAt(d.form(), QRect(b.x, b.y, b.w, b.h).center())) << "button";
     }
-    rf::setContentsMenu(nullptr);
 }
 
 // The first three entries of the chapter 12 index open the three

@@ -5,6 +5,7 @@
 #include "pages/simple_circuits/Form17002.h"
 #include "platform/messages.h"
 #include "platform/system.h"
+#include "tests/support/contents_probe.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
@@ -214,18 +215,8 @@ TEST_F(SimpleCircuitsTest, Form17003CurvesToggleAndStartHiddenAtEveryLoading)
 
 TEST_F(SimpleCircuitsTest, RightClickOnTheBackgroundOpensTheContentsOnlyWhereThePageHasIt)
 {
-    QMenu menu;
-    menu.addAction(u("1. ΚΕΡΑΙΕΣ"));
-    rf::setContentsMenu([&menu] { return &menu; });
-    auto release = [&menu](QWidget *w) {
-        menu.hide();
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::RightButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-        const bool shown = menu.isVisible();
-        menu.hide();
-        return shown;
-    };
+    rftest::ContentsMenuProbe contents;
+    auto release = [&contents](QWidget *w) { return contents.popsUpOver(w); };
     {
         PageDriver d("Form17004");
         EXPECT_FALSE(release(d.form().surface()));
@@ -236,7 +227,6 @@ TEST_F(SimpleCircuitsTest, RightClickOnTheBackgroundOpensTheContentsOnlyWhereThe
         EXPECT_TRUE(release(d.form().surface()));
         EXPECT_FALSE(release(d.control(u("Picture1")).widget()));
     }
-    rf::setContentsMenu(nullptr);
 }
 
 // ---- Form17004: captions broken at their run of blanks ---------------------

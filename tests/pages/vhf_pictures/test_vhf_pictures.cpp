@@ -3,6 +3,7 @@
 // frame toggle of Form150PubAntB and the two views of Form30.
 #include "app/index_page.h"
 #include "app/picture_page.h"
+#include "tests/support/contents_probe.h"
 #include "tests/support/driver.h"
 #include "platform/system.h"
 #include "tests/support/scripted.h"
@@ -340,18 +341,8 @@ TEST_F(VhfPicturesTest, NotesKeepTheirDecimalCommas)
 // over a page's own background (where it has the popup) it does.
 TEST_F(VhfPicturesTest, ContentsPopupOnlyOverTheBackgroundOfPagesThatHaveIt)
 {
-    QMenu menu;
-    menu.addAction(QStringLiteral("1. ΚΕΡΑΙΕΣ"));
-    rf::setContentsMenu([&menu] { return &menu; });
-    auto release = [&menu](QWidget *w) {
-        menu.hide();
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::RightButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-        const bool shown = menu.isVisible();
-        menu.hide();
-        return shown;
-    };
+    rftest::ContentsMenuProbe contents;
+    auto release = [&contents](QWidget *w) { return contents.popsUpOver(w); };
     {
         PageDriver d("Form150");
         EXPECT_FALSE(release(d.control("Image1").widget()));
@@ -377,7 +368,6 @@ TEST_F(VhfPicturesTest, ContentsPopupOnlyOverTheBackgroundOfPagesThatHaveIt)
             EXPECT_FALSE(release(d.control(u(name)).widget())) << name;
         EXPECT_FALSE(release(d.form().surface()));
     }
-    rf::setContentsMenu(nullptr);
 }
 
 // The chapter 1.2 index opens the pages it lists.
