@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "tests/support/contents_probe.h"
+#include "tests/support/menu_checks.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,32 +23,6 @@ namespace chart_checks {
 
 inline QString u(const char *s) { return QString::fromUtf8(s); }
 
-struct Item {
-    const char *name;
-    const char *caption;
-};
-struct Menu {
-    const char *name;
-    const char *caption;
-    std::vector<Item> items;
-};
-
-inline void expectMenus(rf::Form &form, const std::vector<Menu> &expected)
-{
-    const auto &menus = form.menus();
-    ASSERT_EQ(menus.size(), expected.size());
-    for (size_t i = 0; i < menus.size(); ++i) {
-        SCOPED_TRACE(expected[i].name);
-        EXPECT_EQ(menus[i]->name, u(expected[i].name));
-        EXPECT_EQ(menus[i]->caption(), u(expected[i].caption));
-        const auto &items = menus[i]->items();
-        ASSERT_EQ(items.size(), expected[i].items.size());
-        for (size_t k = 0; k < items.size(); ++k) {
-            EXPECT_EQ(items[k]->name, u(expected[i].items[k].name));
-            EXPECT_EQ(items[k]->caption(), u(expected[i].items[k].caption));
-        }
-    }
-}
 
 // Every picture of the page is a valid drawing beside the program, shown at
 // its natural size; returns the names of the pictures found.

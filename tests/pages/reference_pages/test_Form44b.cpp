@@ -19,7 +19,7 @@ TEST_F(Form44bTest, CaptionMenuPicturesAndLabels)
 {
     PageDriver d("Form44b");
     EXPECT_EQ(d.form().caption(), u("19.2  Αντιαρεφικη προστασια πομποδεκτων"));
-    chart_checks::expectMenus(d.form(), {{"mnuFileItem", "Αρχειο",
+    rftest::expectMenus(d.form(), {{"mnuFileItem", "Αρχειο",
                                           {{"mnuPrintItem", "Εκτυπωση"}, {"mnuTipotaItem", "-"},
                                            {"mnuExitItem", "Εξοδος"}}}});
     EXPECT_EQ(chart_checks::expectPicturesShip(d.form()),

@@ -28,7 +28,7 @@ TEST_F(Form5Test, CaptionMenusAndPictures)
 {
     PageDriver d("Form5");
     EXPECT_EQ(d.form().caption(), u("18.  ΧΡΩΜΑΤΙΚΟΙ ΚΩΔΙΚΕΣ ΕΞΑΡΤΗΜΑΤΩΝ"));
-    chart_checks::expectMenus(d.form(), {{"mnuFileItem", "Αρχειο",
+    rftest::expectMenus(d.form(), {{"mnuFileItem", "Αρχειο",
                                           {{"mnuPrintItem", "Εκτυπωση"}, {"mnuTipotaItem", "-"},
                                            {"mnuExitItem", "Εξοδος"}}},
                                          {"mnuylikoItem", "ΕΠΙΛΟΓΗ ΥΛΙΚΟΥ",

@@ -7,6 +7,7 @@
 #include "platform/system.h"
 #include "tests/support/contents_probe.h"
 #include "tests/support/driver.h"
+#include "tests/support/menu_checks.h"
 #include "tests/support/scripted.h"
 
 #include <QApplication>
@@ -31,10 +32,6 @@ protected:
     void TearDown() override { rftest::resetPages(); }
 };
 
-struct Item {
-    const char *name;
-    const char *caption;
-};
 struct PageCase {
     const char *page;
     const char *caption;
@@ -67,22 +64,11 @@ TEST_F(SimpleCircuitsTest, CaptionsAndMenus)
         ASSERT_TRUE(rf::pages().isBuilt(u(c.page)));
         PageDriver d(u(c.page));
         EXPECT_EQ(d.form().caption(), u(c.caption));
-        const auto &menus = d.form().menus();
-        ASSERT_EQ(menus.size(), c.menuBarItem ? 2u : 1u);
-        EXPECT_EQ(menus[0]->name, u("mnuFileItem"));
-        EXPECT_EQ(menus[0]->caption(), u(c.fileMenu));
-        const auto &items = menus[0]->items();
-        ASSERT_EQ(items.size(), 3u);
-        const Item expected[] = {{"mnuPrintItem", c.print}, {"mnuTipotaItem", "-"}, {"mnuExitItem", c.exit}};
-        for (size_t k = 0; k < items.size(); ++k) {
-            EXPECT_EQ(items[k]->name, u(expected[k].name));
-            EXPECT_EQ(items[k]->caption(), u(expected[k].caption));
-        }
-        if (c.menuBarItem) {
-            EXPECT_EQ(menus[1]->name, u("mnuApokrisiItem"));
-            EXPECT_EQ(menus[1]->caption(), u(c.menuBarItem));
-            EXPECT_TRUE(menus[1]->items().empty());
-        }
+        std::vector<rftest::MenuCase> menus = {
+            {"mnuFileItem", c.fileMenu, {{"mnuPrintItem", c.print}, {"mnuTipotaItem", "-"}, {"mnuExitItem", c.exit}}}};
+        if (c.menuBarItem)
+            menus.push_back({"mnuApokrisiItem", c.menuBarItem, {}});
+        rftest::expectMenus(d.form(), menus);
         EXPECT_EQ(bool(d.form().surface()->onRightRelease), c.popup);
         // The exit item closes the page.
         d.menu(u("mnuExitItem"));

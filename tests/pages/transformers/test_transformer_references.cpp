@@ -7,6 +7,7 @@
 #include "app/page_traits.h"
 #include "platform/system.h"
 #include "tests/support/contents_probe.h"
+#include "tests/support/menu_checks.h"
 #include "tests/support/driver.h"
 #include "tests/support/scripted.h"
 
@@ -39,12 +40,7 @@ protected:
     }
 };
 
-using Items = std::vector<std::pair<const char *, const char *>>;   // name, caption
-struct MenuCase {
-    const char *name;
-    const char *caption;
-    Items items;   // none: a command on the menu bar
-};
+using rftest::MenuCase;
 struct PictureCase {
     const char *name;
     const char *file;
@@ -118,18 +114,7 @@ TEST_F(TransformerReferencesTest, CaptionsMenusPicturesPopupAndCentring)
         EXPECT_EQ(f.caption(), u(c.caption));
         EXPECT_EQ(f.caption(), catalogCaption(c.page));
 
-        const auto &menus = f.menus();
-        ASSERT_EQ(menus.size(), c.menus.size());
-        for (size_t i = 0; i < menus.size(); ++i) {
-            EXPECT_EQ(menus[i]->name, u(c.menus[i].name));
-            EXPECT_EQ(menus[i]->caption(), u(c.menus[i].caption));
-            const auto &items = menus[i]->items();
-            ASSERT_EQ(items.size(), c.menus[i].items.size()) << c.menus[i].name;
-            for (size_t k = 0; k < items.size(); ++k) {
-                EXPECT_EQ(items[k]->name, u(c.menus[i].items[k].first));
-                EXPECT_EQ(items[k]->caption(), u(c.menus[i].items[k].second));
-            }
-        }
+        rftest::expectMenus(f, c.menus);
         for (const char *none : {"mnuExitItem", "mnuAboutItem", "mnuTheoryItem"})
             if (c.menus.front().items.empty())
                 EXPECT_EQ(f.findMenuItem(u(none)), nullptr) << none;

@@ -4,6 +4,7 @@
 #include "app/index_page.h"
 #include "app/picture_page.h"
 #include "tests/support/contents_probe.h"
+#include "tests/support/menu_checks.h"
 #include "tests/support/driver.h"
 #include "platform/system.h"
 #include "tests/support/scripted.h"
@@ -28,12 +29,8 @@ protected:
     void TearDown() override { rftest::resetPages(); }
 };
 
-using Items = std::vector<std::pair<const char *, const char *>>;   // name, caption
-struct MenuCase {
-    const char *name;
-    const char *caption;
-    Items items;
-};
+using rftest::MenuCase;
+using Items = std::vector<rftest::MenuItemCase>;
 struct OpenCase {
     const char *control;   // a button, or a menu-bar item
     const char *caption;
@@ -115,18 +112,7 @@ TEST_F(VhfPicturesTest, CaptionsMenusPopupAndWhatTheButtonsOpen)
         ASSERT_TRUE(rf::pages().isBuilt(u(c.page)));
         PageDriver d(u(c.page));
         EXPECT_EQ(d.form().caption(), u(c.caption));
-        const auto &menus = d.form().menus();
-        ASSERT_EQ(menus.size(), c.menus.size());
-        for (size_t i = 0; i < menus.size(); ++i) {
-            EXPECT_EQ(menus[i]->name, u(c.menus[i].name));
-            EXPECT_EQ(menus[i]->caption(), u(c.menus[i].caption));
-            const auto &items = menus[i]->items();
-            ASSERT_EQ(items.size(), c.menus[i].items.size()) << c.menus[i].name;
-            for (size_t k = 0; k < items.size(); ++k) {
-                EXPECT_EQ(items[k]->name, u(c.menus[i].items[k].first));
-                EXPECT_EQ(items[k]->caption(), u(c.menus[i].items[k].second));
-            }
-        }
+        rftest::expectMenus(d.form(), c.menus);
         EXPECT_EQ(bool(d.form().surface()->onRightRelease), c.popup);
         // Buttons are only those listed.
         int buttons = 0;
