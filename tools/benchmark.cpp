@@ -245,8 +245,9 @@ struct Memory {
 QByteArray runChild(const QStringList &args)
 {
     QProcess child;
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(), args);
+    // A verbose child tells its findings on its standard error.
+    child.setProcessChannelMode(g_verbose ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), g_verbose ? args + QStringList{QStringLiteral("--verbose")} : args);
     if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return {};
     return child.readAllStandardOutput();
