@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/dispatch.h"
+#include "platform/picture_cache.h"
 #include "platform/numbers.h"
 #include "platform/system.h"
 
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <cfloat>
+#include <map>
+#include <tuple>
 #include <cmath>
 
 namespace rf {
@@ -229,9 +232,10 @@ void Control::setMouseIcon(const QString &pictureFile)
     QPixmap icon(32, 32);
     icon.fill(Qt::transparent);
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgRenderer r(path);
-        QPainter p(&icon);
-        r.render(&p);
+        if (const PicturePtr picture = loadPicture(path)) {
+            QPainter p(&icon);
+            picture->renderer()->render(&p);
+        }
     } else if (!icon.load(path)) {
         return;
     }
@@ -288,6 +292,41 @@ bool clipToReach(QPointF &a, QPointF &b)
 bool withinReach(QPointF p) { return std::fabs(p.x()) <= kReach && std::fabs(p.y()) <= kReach; }
 } // namespace
 
+namespace {
+// A filled round dot of `width` pixels in `color`, antialiased, centred in
+// its pixmap; kept per colour, width and screen.
+const QPixmap &dotSprite(const QColor &color, int width, qreal dpr)
+{
+    struct Key {
+        QRgb rgba;
+        int width, dprMilli;
+        bool operator<(const Key &o) const
+        {
+            return std::tie(rgba, width, dprMilli) < std::tie(o.rgba, o.width, o.dprMilli);
+        }
+    };
+    static std::map<Key, QPixmap> sprites;
+    const Key key{color.rgba(), width, int(std::lround(dpr * 1000))};
+    auto it = sprites.find(key);
+    if (it != sprites.end())
+        return it->second;
+    if (sprites.size() > 64)   // a page's few plotting colours; never grows without end
+        sprites.clear();
+    const int side = width + 2;   // room for the antialiased rim
+    QPixmap dot(QSize(int(std::ceil(side * dpr)), int(std::ceil(side * dpr))));
+    dot.setDevicePixelRatio(dpr);
+    dot.fill(Qt::transparent);
+    {
+        QPainter d(&dot);
+        d.setRenderHint(QPainter::Antialiasing);
+        d.setPen(Qt::NoPen);
+        d.setBrush(color);
+        d.drawEllipse(QPointF(side / 2.0, side / 2.0), width / 2.0, width / 2.0);
+    }
+    return sprites.emplace(key, dot).first->second;
+}
+} // namespace
+
 void Canvas::paintGraphics(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -313,10 +352,12 @@ void Canvas::paintGraphics(QPainter &p)
             if (op.width <= 1) {
                 p.drawPoint(op.a);
             } else {
-                // A wide pen plots a round dot of its width.
-                p.setPen(Qt::NoPen);
-                p.setBrush(op.color);
-                p.drawEllipse(op.a, op.width / 2.0, op.width / 2.0);
+                // A wide pen plots a round dot of its width. A curve is
+                // plotted as thousands of dots: each is a copy of one dot
+                // drawn once, not an ellipse filled again.
+                const QPixmap &dot = dotSprite(op.color, op.width, p.device()->devicePixelRatioF());
+                const qreal r = dot.deviceIndependentSize().width() / 2;
+                p.drawPixmap(QPointF(op.a.x() - r, op.a.y() - r), dot);
             }
             break;
         case Op::TextOp:
@@ -508,41 +549,29 @@ QPointF Canvas::fromPixels(QPointF px) const
 // ---- Surface -----------------------------------------------------------------
 Surface::Surface(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
 
-Surface::~Surface() { delete background_; }
+Surface::~Surface() = default;
 
 bool Surface::setBackgroundPicture(const QString &path)
 {
     ToolkitCall call;   // decoding a picture is the toolkit's arithmetic
-    delete background_;
-    background_ = nullptr;
-    delete backgroundSvg_;
-    backgroundSvg_ = nullptr;
+    background_.reset();
+    backgroundPixmap_ = QPixmap();
     update();
     if (path.isEmpty())
         return true;
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        auto *r = new QSvgRenderer(path, this);
-        if (r->isValid()) {
-            backgroundSvg_ = r;
-            return true;
-        }
-        delete r;
-        return false;
-    }
-    QPixmap pm(path);
-    if (pm.isNull())
-        return false;
-    background_ = new QPixmap(pm);
-    return true;
+    background_ = loadPicture(path);
+    return background_ != nullptr;
 }
 
 void Surface::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (background_)
-        p.drawPixmap(0, 0, *background_);
-    else if (backgroundSvg_)
-        backgroundSvg_->render(&p, QRectF(QPointF(0, 0), backgroundSvg_->defaultSize()));
+    if (background_) {
+        const qreal dpr = devicePixelRatioF();
+        if (backgroundPixmap_.isNull() || backgroundPixmap_.devicePixelRatio() != dpr)
+            backgroundPixmap_ = background_->pixmap(background_->naturalSize(), dpr);
+        p.drawPixmap(0, 0, backgroundPixmap_);
+    }
     paintGraphics(p);
 }
 
@@ -601,15 +630,10 @@ void PictureBox::setPicture(const QString &fileName)
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QString path = picturePath(picture_);
-    if (!path.isEmpty()) {
-        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-            QSvgRenderer r(path);
-            r.render(&p, QRectF(QPointF(0, 0), r.defaultSize()));
-        } else {
-            p.drawPixmap(0, 0, QPixmap(path));
-        }
-    }
+    // Read at every paint, as the file may change; parsed and drawn once
+    // while it does not.
+    if (const PicturePtr picture = loadPicture(picturePath(picture_)))
+        p.drawPixmap(0, 0, picture->pixmap(picture->naturalSize(), devicePixelRatioF()));
     paintGraphics(p);
     if (border_) {
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -1167,10 +1191,10 @@ Image::Image(QWidget *parent) : QWidget(parent) {}
 
 void Image::clearPicture()
 {
-    delete svg_;
-    svg_ = nullptr;
-    delete pixmap_;
-    pixmap_ = nullptr;
+    source_.reset();
+    pixmap_ = QPixmap();
+    pixmapSize_ = QSize();
+    pixmapDpr_ = 0;
     delete movie_;
     movie_ = nullptr;
 }
@@ -1190,16 +1214,7 @@ bool Image::loadFile(const QString &path)
 {
     ToolkitCall call;   // decoding a picture is the toolkit's arithmetic
     clearPicture();
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        auto *r = new QSvgRenderer(path, this);
-        if (!r->isValid()) {
-            delete r;
-            return false;
-        }
-        svg_ = r;
-        // An animated drawing asks for its frames itself.
-        QObject::connect(r, &QSvgRenderer::repaintNeeded, this, [this] { update(); });
-    } else if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+    if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
         auto *m = new QMovie(path, QByteArray(), this);
         if (!m->isValid()) {
             delete m;
@@ -1209,10 +1224,12 @@ bool Image::loadFile(const QString &path)
         QObject::connect(m, &QMovie::frameChanged, this, [this](int) { update(); });
         m->start();
     } else {
-        QPixmap pm(path);
-        if (pm.isNull())
+        source_ = loadPicture(path);
+        if (!source_)
             return false;
-        pixmap_ = new QPixmap(pm);
+        // An animated drawing (its own renderer) asks for its frames itself.
+        if (source_->animated())
+            QObject::connect(source_->renderer(), &QSvgRenderer::repaintNeeded, this, [this] { update(); });
     }
     if (picture_.isEmpty())
         picture_ = path;
@@ -1220,21 +1237,27 @@ bool Image::loadFile(const QString &path)
     return true;
 }
 
-bool Image::animated() const { return (movie_ && movie_->frameCount() != 1) || (svg_ && svg_->animated()); }
+bool Image::animated() const { return (movie_ && movie_->frameCount() != 1) || (source_ && source_->animated()); }
 
 void Image::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (svg_) {
-        QSizeF s = svg_->defaultSize();
-        if (stretch_)
-            svg_->render(&p, QRectF(rect()));
-        else
-            svg_->render(&p, QRectF(QPointF(0, 0), s));
-    } else if (pixmap_ || movie_) {
-        const QPixmap frame = movie_ ? movie_->currentPixmap() : *pixmap_;
+    if (source_ && source_->animated()) {
+        QSvgRenderer *svg = source_->renderer();
+        svg->render(&p, stretch_ ? QRectF(rect()) : QRectF(QPointF(0, 0), svg->defaultSize()));
+    } else if (source_) {
+        const QSize want = stretch_ ? size() : source_->naturalSize();
+        const qreal dpr = devicePixelRatioF();
+        if (want != pixmapSize_ || dpr != pixmapDpr_) {
+            pixmap_ = source_->pixmap(want, dpr);
+            pixmapSize_ = want;
+            pixmapDpr_ = dpr;
+        }
+        p.drawPixmap(0, 0, pixmap_);
+    } else if (movie_) {
+        const QPixmap frame = movie_->currentPixmap();
         if (stretch_)
             p.drawPixmap(rect(), frame);
         else

@@ -37,6 +37,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -45,16 +46,18 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLineEdit;
 class QMovie;
 class QPlainTextEdit;
-class QSvgRenderer;
 class QMenu;
 class QAction;
 
 namespace rf {
+
+class PictureSource;   // platform/picture_cache.h
 
 constexpr int kTwipsPerPixel = 15;
 inline int toPx(double twips) { return int(twips >= 0 ? (twips + 7) / 15 : (twips - 7) / 15); }
@@ -235,7 +238,7 @@ public:
     // corner, beneath everything else. False (and no picture) when the file
     // is missing or no picture; an empty path clears it.
     bool setBackgroundPicture(const QString &path);
-    bool hasBackgroundPicture() const { return background_ != nullptr || backgroundSvg_ != nullptr; }
+    bool hasBackgroundPicture() const { return background_ != nullptr; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -243,8 +246,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override;
 
 private:
-    QPixmap *background_ = nullptr;
-    QSvgRenderer *backgroundSvg_ = nullptr;
+    std::shared_ptr<const PictureSource> background_;
+    QPixmap backgroundPixmap_;   // rendered for the screen it was last painted on
 };
 
 class Frame final : public QGroupBox, public Control, public Canvas {
@@ -483,8 +486,13 @@ protected:
 private:
     void clearPicture();
     QString picture_;
-    QPixmap *pixmap_ = nullptr;
-    QSvgRenderer *svg_ = nullptr;
+    // A still picture is drawn from `pixmap_`, rendered from the shared
+    // parsed file for the size and screen it was last painted at; an
+    // animated SVG plays on its own source's renderer, a GIF on `movie_`.
+    std::shared_ptr<const PictureSource> source_;
+    QPixmap pixmap_;
+    QSize pixmapSize_;
+    qreal pixmapDpr_ = 0;
     QMovie *movie_ = nullptr;
     bool stretch_ = true, border_ = false;
     bool afterDoubleClick_ = false;

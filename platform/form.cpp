@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/dispatch.h"
+#include "platform/picture_cache.h"
 #include "platform/system.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@ Form::~Form()
     owned_.clear();
     for (MenuItem *m : menus_)
         delete m;
+    // What the window drew is gone with it: the pictures it alone showed
+    // and the memory it held go back once the closing is over.
+    releaseIdleMemorySoon();
 }
 
 void Form::setVisible(bool visible)

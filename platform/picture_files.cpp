@@ -2,12 +2,12 @@
 
 #include "platform/controls.h"
 #include "platform/dispatch.h"
+#include "platform/picture_cache.h"
 #include "platform/system.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSvgRenderer>
 
 namespace rf {
 
@@ -30,7 +30,7 @@ bool loadPictureFile(Image &image, const QString &path)
     // Read it first: the image drops its picture as soon as it loads another.
     ToolkitCall call;   // decoding is the toolkit's arithmetic
     const bool readable = found.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
-                              ? QSvgRenderer(found).isValid()
+                              ? loadPicture(found) != nullptr
                               : QImageReader(found).canRead();
     return readable && image.loadFile(found);
 }

@@ -44,13 +44,13 @@ QString programPath(const QString &relative)
 }
 
 namespace {
-// The entries of `dir` named `part` in any letter case, the exact spelling
-// first: a folder may hold both "pictures" and "Pictures".
-QStringList caseVariants(const QDir &dir, const QString &part)
+// The entries of `dir` named `part` in another letter case than the exact
+// spelling, in name order: a folder may hold both "pictures" and "Pictures".
+// Listing a folder is the dear part of a lookup (the pictures folder holds
+// hundreds of files), so it is done only when the exact spelling fails.
+QStringList otherCaseVariants(const QDir &dir, const QString &part)
 {
     QStringList found;
-    if (QFileInfo::exists(dir.filePath(part)))
-        found << part;
     if (part == QLatin1String(".") || part == QLatin1String(".."))
         return found;
     const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -60,17 +60,29 @@ QStringList caseVariants(const QDir &dir, const QString &part)
     return found;
 }
 
+QString findBelow(const QDir &dir, const QStringList &parts, qsizetype i);
+
+// `match` in `dir` followed by the rest of the parts, or empty.
+QString findFrom(const QDir &dir, const QString &match, const QStringList &parts, qsizetype i)
+{
+    if (i + 1 == parts.size())
+        return dir.filePath(match);
+    QDir sub(dir);
+    if (!sub.cd(match))
+        return {};
+    return findBelow(sub, parts, i + 1);
+}
+
 QString findBelow(const QDir &dir, const QStringList &parts, qsizetype i)
 {
     const QString &part = parts[i];
-    const bool last = i + 1 == parts.size();
-    for (const QString &match : caseVariants(dir, part)) {
-        if (last)
-            return dir.filePath(match);
-        QDir sub(dir);
-        if (!sub.cd(match))
-            continue;
-        const QString found = findBelow(sub, parts, i + 1);
+    if (QFileInfo::exists(dir.filePath(part))) {
+        const QString found = findFrom(dir, part, parts, i);
+        if (!found.isEmpty())
+            return found;
+    }
+    for (const QString &match : otherCaseVariants(dir, part)) {
+        const QString found = findFrom(dir, match, parts, i);
         if (!found.isEmpty())
             return found;
     }

@@ -21,14 +21,12 @@
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/system.h"
+#include "tools/offscreen_services.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -50,67 +48,12 @@ const char *iconName(rf::MsgIcon i)
     return "?";
 }
 
-class PrintedMessages final : public rf::MessageService {
-public:
-    rf::MsgResult show(const rf::MessageRequest &r) override
-    {
-        std::printf("%s | %s | %s | %s\n", qPrintable(g_when), iconName(r.icon()), qPrintable(r.title),
-                    qPrintable(QString(r.text).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
-        std::fflush(stdout);
-        return defaultAnswer(r);
-    }
-
-    // The button a user who only presses Enter chooses.
-    static rf::MsgResult defaultAnswer(const rf::MessageRequest &r)
-    {
-        using R = rf::MsgResult;
-        std::vector<R> buttons;
-        switch (r.buttons()) {
-        case rf::OKCancel: buttons = {R::OK, R::Cancel}; break;
-        case rf::AbortRetryIgnore: buttons = {R::Abort, R::Retry, R::Ignore}; break;
-        case rf::YesNoCancel: buttons = {R::Yes, R::No, R::Cancel}; break;
-        case rf::YesNo: buttons = {R::Yes, R::No}; break;
-        case rf::RetryCancel: buttons = {R::Retry, R::Cancel}; break;
-        default: buttons = {R::OK}; break;
-        }
-        const size_t d = size_t(r.defaultButton());
-        return d < buttons.size() ? buttons[d] : buttons.front();
-    }
-};
-
-class CancelledDialogs final : public rf::FileDialogService {
-public:
-    QString openFile(QWidget *, const QString &, const QString &) override { return {}; }
-    QString saveFile(QWidget *, const QString &, const QString &) override { return {}; }
-};
-
-class NoPrinter final : public rf::PrinterService {
-public:
-    bool setLandscape() override { return false; }
-    bool printWidget(QWidget *) override { return false; }
-};
-
-class NoShell final : public rf::ShellService {
-public:
-    bool openDocument(const QString &) override { return true; }
-    bool startProgram(const QString &, const QString &) override { return true; }
-};
-
-// A fresh program folder for this run: the files beside the executable
-// copied (the settings among them are written to), folders and large files
-// linked.
-bool prepareProgramFolder(const QString &target)
+// Every message printed, one line each, then answered with its default button.
+void printMessage(const rf::MessageRequest &r)
 {
-    const QDir from(QCoreApplication::applicationDirPath());
-    for (const QFileInfo &e : from.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString to = QDir(target).filePath(e.fileName());
-        const bool copy = e.isFile() && !e.isExecutable() && e.size() < 4 * 1024 * 1024;
-        if (!(copy ? QFile::copy(e.absoluteFilePath(), to) : QFile::link(e.absoluteFilePath(), to)))
-            return false;
-        if (copy)
-            QFile(to).setPermissions(QFile(to).permissions() | QFileDevice::WriteOwner);
-    }
-    return true;
+    std::printf("%s | %s | %s | %s\n", qPrintable(g_when), iconName(r.icon()), qPrintable(r.title),
+                qPrintable(QString(r.text).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
+    std::fflush(stdout);
 }
 
 // The window system answers a request to show and activate a window later,
@@ -185,16 +128,10 @@ int main(int argc, char **argv)
 {
     rf::Application app(argc, argv);
     rf::installApplicationDefaults();
-    PrintedMessages messages;
-    CancelledDialogs dialogs;
-    NoPrinter printer;
-    NoShell shell;
-    rf::setMessageService(&messages);
-    rf::setFileDialogService(&dialogs);
-    rf::setPrinterService(&printer);
-    rf::setShellService(&shell);
+    rftools::OffscreenWorld world;
+    world.messages.onMessage = printMessage;
     QTemporaryDir folder;
-    if (!folder.isValid() || !prepareProgramFolder(folder.path())) {
+    if (!folder.isValid() || !rftools::prepareProgramFolder(folder.path())) {
         std::fprintf(stderr, "sweep_messages: cannot prepare a program folder\n");
         return 2;
     }

@@ -91,6 +91,9 @@ void Form14a::build(rf::Form &f)
     f.setClientSize(px(928), px(650));
     addFileMenu(QStringLiteral("Αρχειο"), QStringLiteral("mnuFileItem"), QStringLiteral("mnuTipotaItem"));
 
+    // The areas' box lists grow as the window is built: a reload starts them
+    // empty, or they would keep the boxes of the window destroyed before.
+    ui_ = {};
     Ui &u = ui_;
     // ---- the selection view: four cross-sections to click ------------------------------------
     rf::Frame *selection[4];

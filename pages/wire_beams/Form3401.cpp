@@ -90,6 +90,11 @@ void Form3401::build(rf::Form &form)
 
     // ---- the loops ----------------------------------------------------------------
     rf::LineDrawing s(form);
+    // The line lists grow as the window is built: a reload starts them empty,
+    // or they would keep the lines of the window destroyed before.
+    loops_ = {};
+    feed_.clear();
+    corners_.clear();
     // The fixed outline of the drawing.
     s.polyline({{3960, 120}, {15000, 120}, {15000, 5880}, {3960, 5880}, {3960, 120}}, QColor(0x80, 0x80, 0x80));
     boom_ = s.line(loopX(0) - 300, kBoomY, loopX(7) + 300, kBoomY, QColor(0x80, 0x60, 0x20), 3);

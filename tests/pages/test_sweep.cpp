@@ -110,6 +110,27 @@ TEST_P(Sweep, SurvivesEveryPressWithAnyInput)
     EXPECT_FALSE(page->isLoaded());
 }
 
+// A user opens a page, closes it and opens it again: the second window is
+// built afresh, and nothing of the first one (destroyed with it) is used.
+TEST_P(Sweep, OpensAgainAfterClosing)
+{
+    const QString name = QString::fromStdString(GetParam());
+    rf::Page *page = rf::pages().byName(name);
+    ASSERT_NE(page, nullptr);
+    for (int visit = 0; visit < 2; ++visit) {
+        page->show();
+        if (page->isLoaded())
+            if (auto *b = page->form().find<rf::CommandButton>(QStringLiteral("Command1")))
+                if (b->enabled() && b->visibleFlag())
+                    b->click();
+        QApplication::processEvents();
+        checkScreen(*page, visit == 0 ? "first visit" : "second visit");
+        rf::pages().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(page->isLoaded());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllPages, Sweep, ::testing::ValuesIn(builtPageNames()),
                          [](const testing::TestParamInfo<std::string> &param) { return param.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Sweep);

@@ -1,0 +1,305 @@
+#include "platform/picture_cache.h"
+
+#include "platform/dispatch.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+#include <list>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace rf {
+
+namespace {
+
+struct PixmapKey {
+    quint64 source;
+    int width, height, dprMilli;
+    bool operator==(const PixmapKey &o) const
+    {
+        return source == o.source && width == o.width && height == o.height && dprMilli == o.dprMilli;
+    }
+};
+size_t qHash(const PixmapKey &k, size_t seed = 0) { return qHashMulti(seed, k.source, k.width, k.height, k.dprMilli); }
+
+qint64 bytesOf(const QPixmap &pm) { return qint64(pm.width()) * pm.height() * std::max(1, pm.depth() / 8); }
+
+} // namespace
+
+// Both caches: a table for the lookups and a list in order of use, most
+// recent at the front, for the evictions.
+class PictureCache {
+public:
+    static PictureCache &instance()
+    {
+        // Never destroyed: pixmaps must not outlive the application object,
+        // and the program's last pictures go with the process.
+        static PictureCache *cache = new PictureCache;
+        return *cache;
+    }
+
+    PicturePtr load(const QString &path);
+    QPixmap pixmap(const PictureSource &src, QSize logical, qreal dpr);
+    void forget(quint64 source);
+    void trimIdle(qint64 keepBytes);
+    void evictPixmaps(qint64 budget);
+    void evictSources();
+    void reset();
+
+    PictureCacheFigures figures;
+    // Some twenty pages' pictures on screen at once; the parsed files of
+    // some hundred pictures.
+    qint64 pixmapBudget = 48ll * 1024 * 1024;
+    int sourceCount = 128;
+    qint64 sourceBytes = 16ll * 1024 * 1024;
+
+private:
+    struct Source {
+        PicturePtr picture;
+        QDateTime modified;
+        qint64 size = 0;
+        std::list<QString>::iterator use;
+    };
+    struct Rendered {
+        QPixmap pixmap;
+        std::list<PixmapKey>::iterator use;
+    };
+    QHash<QString, Source> sources_;
+    std::list<QString> sourceUse_;
+    QHash<PixmapKey, Rendered> pixmaps_;
+    std::list<PixmapKey> pixmapUse_;
+    quint64 nextId_ = 1;
+
+    void dropSource(const QString &key);
+    void dropPixmap(QHash<PixmapKey, Rendered>::iterator it);
+};
+
+PicturePtr PictureCache::load(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString key = info.absoluteFilePath();
+    if (!info.isFile()) {
+        dropSource(key);
+        return nullptr;
+    }
+    auto it = sources_.find(key);
+    if (it != sources_.end()) {
+        if (it->modified == info.lastModified() && it->size == info.size()) {
+            sourceUse_.splice(sourceUse_.begin(), sourceUse_, it->use);
+            return it->picture;
+        }
+        dropSource(key);   // edited since: read it again
+    }
+
+    ToolkitCall call;   // parsing and decoding are the toolkit's arithmetic
+    std::shared_ptr<PictureSource> src(new PictureSource);
+    src->path_ = path;
+    src->id_ = nextId_++;
+    ++figures.parses;
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        src->svg_ = std::make_unique<QSvgRenderer>(path);
+        if (!src->svg_->isValid())
+            return nullptr;
+        src->animated_ = src->svg_->animated();
+        src->natural_ = src->svg_->defaultSize();
+        // The parsed document is some ten times the size of its text.
+        src->weight_ = info.size() * 10;
+    } else {
+        src->image_ = QImage(path);
+        if (src->image_.isNull())
+            return nullptr;
+        src->natural_ = src->image_.size();
+        src->weight_ = src->image_.sizeInBytes();
+    }
+    // An animated drawing plays on its own renderer: each caller gets one.
+    if (src->animated_)
+        return src;
+    sourceUse_.push_front(key);
+    sources_.insert(key, Source{src, info.lastModified(), info.size(), sourceUse_.begin()});
+    figures.sources = int(sources_.size());
+    figures.sourceBytes += src->weight_;
+    evictSources();
+    return src;
+}
+
+void PictureCache::dropSource(const QString &key)
+{
+    auto it = sources_.find(key);
+    if (it == sources_.end())
+        return;
+    figures.sourceBytes -= it->picture->weight_;
+    sourceUse_.erase(it->use);
+    sources_.erase(it);
+    figures.sources = int(sources_.size());
+}
+
+void PictureCache::evictSources()
+{
+    // The newest stays, whatever its weight: it is about to be shown.
+    while (sources_.size() > 1 && (sources_.size() > qsizetype(std::max(1, sourceCount)) || figures.sourceBytes > sourceBytes))
+        dropSource(sourceUse_.back());
+}
+
+QPixmap PictureCache::pixmap(const PictureSource &src, QSize logical, qreal dpr)
+{
+    if (logical.isEmpty())
+        return {};
+    const PixmapKey key{src.id_, logical.width(), logical.height(), int(std::lround(dpr * 1000))};
+    auto it = pixmaps_.find(key);
+    if (it != pixmaps_.end()) {
+        pixmapUse_.splice(pixmapUse_.begin(), pixmapUse_, it->use);
+        return it->pixmap;
+    }
+    const QPixmap pm = src.render(logical, dpr);
+    ++figures.renders;
+    const qint64 bytes = bytesOf(pm);
+    if (pm.isNull() || bytes > pixmapBudget)
+        return pm;   // larger than the whole budget: drawn, not kept
+    evictPixmaps(pixmapBudget - bytes);
+    pixmapUse_.push_front(key);
+    pixmaps_.insert(key, Rendered{pm, pixmapUse_.begin()});
+    figures.pixmapBytes += bytes;
+    figures.pixmaps = int(pixmaps_.size());
+    return pm;
+}
+
+void PictureCache::dropPixmap(QHash<PixmapKey, Rendered>::iterator it)
+{
+    figures.pixmapBytes -= bytesOf(it->pixmap);
+    pixmapUse_.erase(it->use);
+    pixmaps_.erase(it);
+    figures.pixmaps = int(pixmaps_.size());
+}
+
+void PictureCache::evictPixmaps(qint64 budget)
+{
+    while (!pixmapUse_.empty() && figures.pixmapBytes > budget)
+        dropPixmap(pixmaps_.find(pixmapUse_.back()));
+}
+
+void PictureCache::trimIdle(qint64 keepBytes)
+{
+    // Walk from the most recent: the idle pixmaps within the reserve stay.
+    qint64 idle = 0;
+    for (auto use = pixmapUse_.begin(); use != pixmapUse_.end();) {
+        auto it = pixmaps_.find(*use);
+        ++use;
+        if (!it->pixmap.isDetached())
+            continue;   // a control shows it
+        idle += bytesOf(it->pixmap);
+        if (idle > keepBytes)
+            dropPixmap(it);
+    }
+}
+
+void PictureCache::forget(quint64 source)
+{
+    for (auto use = pixmapUse_.begin(); use != pixmapUse_.end();) {
+        const PixmapKey key = *use;
+        ++use;
+        if (key.source == source)
+            dropPixmap(pixmaps_.find(key));
+    }
+}
+
+void PictureCache::reset()
+{
+    pixmaps_.clear();
+    pixmapUse_.clear();
+    sources_.clear();
+    sourceUse_.clear();
+    figures = {};
+}
+
+// ---- PictureSource ----------------------------------------------------------------------------
+PictureSource::~PictureSource() { PictureCache::instance().forget(id_); }
+
+QPixmap PictureSource::pixmap(QSize logical, qreal dpr) const
+{
+    if (animated_)
+        return render(logical, dpr);   // a frame of the moment: never kept
+    return PictureCache::instance().pixmap(*this, logical, dpr);
+}
+
+QPixmap PictureSource::render(QSize logical, qreal dpr) const
+{
+    ToolkitCall call;   // rendering and scaling are the toolkit's arithmetic
+    if (dpr <= 0)
+        dpr = 1;
+    const QSize device(std::max(1, int(std::ceil(logical.width() * dpr - 1e-6))),
+                       std::max(1, int(std::ceil(logical.height() * dpr - 1e-6))));
+    QPixmap pm;
+    if (svg_) {
+        pm = QPixmap(device);
+        pm.fill(Qt::transparent);
+        pm.setDevicePixelRatio(dpr);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        svg_->render(&p, QRectF(QPointF(0, 0), QSizeF(logical)));
+    } else if (device == image_.size()) {
+        pm = QPixmap::fromImage(image_);
+        pm.setDevicePixelRatio(dpr);
+    } else {
+        pm = QPixmap::fromImage(image_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        pm.setDevicePixelRatio(dpr);
+    }
+    return pm;
+}
+
+// ---- the free functions ---------------------------------------------------------------------
+PicturePtr loadPicture(const QString &path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    return PictureCache::instance().load(path);
+}
+
+PictureCacheFigures pictureCacheFigures() { return PictureCache::instance().figures; }
+
+void setPixmapBudget(qint64 bytes)
+{
+    PictureCache &c = PictureCache::instance();
+    c.pixmapBudget = std::max<qint64>(0, bytes);
+    c.evictPixmaps(c.pixmapBudget);
+}
+
+qint64 pixmapBudget() { return PictureCache::instance().pixmapBudget; }
+
+void setSourceBudget(int count, qint64 bytes)
+{
+    PictureCache &c = PictureCache::instance();
+    c.sourceCount = count;
+    c.sourceBytes = bytes;
+    c.evictSources();
+}
+
+void trimIdlePixmaps(qint64 keepBytes) { PictureCache::instance().trimIdle(keepBytes); }
+
+void releaseIdleMemorySoon()
+{
+    static bool pending = false;
+    if (pending || !QCoreApplication::instance())
+        return;
+    pending = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        pending = false;
+        trimIdlePixmaps();
+#ifdef __GLIBC__
+        // The heap keeps what the window's many small objects freed; give
+        // the free pages back, or a closed book stays at its open size.
+        malloc_trim(0);
+#endif
+    });
+}
+
+void resetPictureCache() { PictureCache::instance().reset(); }
+
+} // namespace rf

@@ -1,0 +1,96 @@
+#pragma once
+// Pictures are read once for the program and drawn once per size.
+//
+// A page shows many pictures, often the same file in several places (the
+// same symbol on every network page), and a user opens the same pages again
+// and again. Parsing an SVG file is the dearest part of showing it, and
+// rendering it is the next: so a picture file is parsed once (`loadPicture`
+// hands every control the same parsed picture while the file is unchanged),
+// and each picture is rendered once per size and device-pixel ratio into a
+// pixmap that every later paint copies (`PictureSource::pixmap`).
+//
+// Both caches are bounded, least recently used out: the parsed files by
+// count and weight (`setSourceBudget`), the rendered pixmaps by bytes
+// (`setPixmapBudget`). A control holds its own parsed picture and pixmap,
+// so what a page shows stays with the page and goes with its window; the
+// caches only keep copies for the next user. When pages close,
+// `trimIdlePixmaps` lets go of the pixmaps nobody shows beyond a small
+// reserve, so a closed book goes back to its idle size.
+//
+// An animated SVG is not shared: each control plays it on a renderer of its
+// own (`PictureSource::animated`), and its frames are never cached.
+
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class QSvgRenderer;
+
+namespace rf {
+
+class PictureSource {
+public:
+    ~PictureSource();
+    PictureSource(const PictureSource &) = delete;
+    PictureSource &operator=(const PictureSource &) = delete;
+
+    const QString &path() const { return path_; }
+    bool isSvg() const { return svg_ != nullptr; }
+    bool animated() const { return animated_; }
+    // The picture's own size in pixels (an SVG's default size).
+    QSize naturalSize() const { return natural_; }
+    // The picture at `logical` pixels on a screen of `dpr` device pixels
+    // per pixel: rendered (SVG) or smoothly scaled (raster) at logical × dpr,
+    // the pixmap's device-pixel ratio set, from the cache when it holds it.
+    QPixmap pixmap(QSize logical, qreal dpr) const;
+    // The parsed drawing (SVG only), for drawing it some other way.
+    QSvgRenderer *renderer() const { return svg_.get(); }
+
+private:
+    friend class PictureCache;
+    PictureSource() = default;
+    QPixmap render(QSize logical, qreal dpr) const;
+
+    QString path_;
+    quint64 id_ = 0;
+    std::unique_ptr<QSvgRenderer> svg_;
+    QImage image_;
+    QSize natural_;
+    bool animated_ = false;
+    qint64 weight_ = 0;   // its share of the parsed-file budget, bytes
+};
+
+using PicturePtr = std::shared_ptr<const PictureSource>;
+
+// The parsed picture of a file (SVG, BMP, JPEG, PNG, GIF's first frame), or
+// null when the file is missing or holds no picture. The same object for
+// every caller while the file is unchanged on disk; an edited file is read
+// again.
+PicturePtr loadPicture(const QString &path);
+
+// ---- the caches' bounds and figures (tests, the benchmark) ---------------------------
+struct PictureCacheFigures {
+    int parses = 0;            // files parsed since the start (or the last reset)
+    int sources = 0;           // parsed files held
+    qint64 sourceBytes = 0;
+    int renders = 0;           // pixmaps rendered
+    int pixmaps = 0;           // pixmaps held
+    qint64 pixmapBytes = 0;
+};
+PictureCacheFigures pictureCacheFigures();
+void setPixmapBudget(qint64 bytes);
+qint64 pixmapBudget();
+void setSourceBudget(int count, qint64 bytes);
+// Drops the cached pixmaps that no control shows any more, least recently
+// used first, until at most `keepBytes` of them are left.
+void trimIdlePixmaps(qint64 keepBytes = 4 * 1024 * 1024);
+// After a window closes, once its closing is over: `trimIdlePixmaps`, and
+// the freed heap handed back to the system. Several closings in a row make
+// one release.
+void releaseIdleMemorySoon();
+// Empties both caches and zeroes the figures (tests).
+void resetPictureCache();
+
+} // namespace rf

@@ -1,0 +1,488 @@
+// How fast the pages open and how much memory they hold, in one process on
+// the offscreen platform:
+//
+//     QT_QPA_PLATFORM=offscreen build/benchmark [--reps N] [--csv out.csv]
+//         [--top N] [--typical N] [--startup-runs N] [--pages Form6001,Form14]
+//         [--list] [--no-lock] [--verbose]
+//
+// With the main window open, as in the program, for every other built
+// page: open it as the contents menu does (load, show,
+// activate), press its results button (Command1) with the inputs it starts
+// with unless the activation did, and let the window paint; then close every page. The first round
+// opens each page for the first time in the process; the later rounds are
+// warm. Per page and over all pages: median, 95th percentile, maximum.
+// Memory (resident set): idle, with `--typical` pages open at once, with
+// every page open, and after closing them all. Start-up: the main window
+// loaded, shown and painted, timed inside fresh child processes.
+//
+// A report, never a test: the exit status is 0 whatever the figures are.
+// Message boxes are answered with their default button, file dialogs
+// cancelled, nothing printed or started; settings go to a private copy of
+// the program's folder.
+#include "app/page.h"
+#include "app/page_traits.h"
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/dispatch.h"
+#include "platform/form.h"
+#include "platform/picture_cache.h"
+#include "platform/system.h"
+#include "tools/offscreen_services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmapCache>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace {
+
+// Targets of the report (ms, MB): shown beside the figures, never enforced.
+constexpr double kTargetP95 = 16, kTargetMax = 40, kTargetTypicalRss = 150, kTargetAfterClose = 15;
+
+bool g_verbose = false;   // --verbose: where the time of a slow open went
+
+// Field `index` (0 = state) of /proc/self/stat.
+long statField(int index)
+{
+    QFile f(QStringLiteral("/proc/self/stat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return index < fields.size() ? fields[index].toLong() : 0;
+}
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+long majorFaults()
+{
+    QFile f(QStringLiteral("/proc/self/stat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = f.readAll();
+    // The fields after the command name (which may hold blanks): state is
+    // field 3, majflt field 12.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 9 ? fields[9].toLong() : 0;
+}
+
+// A figure of /proc/self/status in MB: VmRSS (all resident), RssAnon (the
+// heap and other memory of the process's own), RssFile (code and mapped files).
+double statusMegabytes(const QByteArray &field = "VmRSS:")
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
+double rssMegabytes() { return statusMegabytes(); }
+
+struct Stats {
+    double median = 0, p95 = 0, max = 0;
+    size_t count = 0;
+};
+
+// Nearest-rank percentiles.
+Stats statsOf(std::vector<double> v)
+{
+    Stats s;
+    s.count = v.size();
+    if (v.empty())
+        return s;
+    std::sort(v.begin(), v.end());
+    auto rank = [&](double q) { return v[std::min(v.size() - 1, size_t(std::max(1.0, std::ceil(q * double(v.size())))) - 1)]; };
+    s.median = rank(0.5);
+    s.p95 = rank(0.95);
+    s.max = v.back();
+    return s;
+}
+
+// Windows closed from a handler go at the end of its event: let them go.
+void flush()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+// Every page but the main window, which stays as in the program.
+void closeAll()
+{
+    rf::pages().unloadAll({QStringLiteral("Form1")});
+    flush();
+}
+
+// The program waiting at its main window, as main() leaves it once the
+// about page it shows first has closed.
+void startAtMainWindow()
+{
+    if (rf::Page *mainWindow = rf::pages().byName(QStringLiteral("Form1")))
+        mainWindow->load();
+    closeAll();
+}
+
+// Opens a page as the contents menu does, presses its results button and
+// lets the window paint. Returns the time in ms.
+double openAndCompute(const QString &name)
+{
+    const long minorBefore = g_verbose ? statField(7) : 0;
+    const double cpuBefore = threadCpuMs();
+    QElapsedTimer t;
+    t.start();
+    rf::dispatch([&] { rf::openPage(name); });
+    const qint64 opened = t.nsecsElapsed();
+    rf::Page *page = rf::pages().byName(name);
+    // A page with the common activation pressed it already.
+    if (page && page->isLoaded() && !rf::traits::hasCommonActivation(name))
+        if (auto *b = page->form().find<rf::CommandButton>(QStringLiteral("Command1")))
+            if (b->isEnabled() && !b->isHidden())
+                b->click();
+    const qint64 computed = t.nsecsElapsed();
+    QApplication::processEvents();   // expose and paint
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    if (g_verbose && ms > kTargetMax)
+        std::fprintf(stderr, "slow %s: open %.1f compute %.1f paint %.1f ms, on the processor %.1f ms, %ld minor faults\n",
+                     qPrintable(name), double(opened) / 1e6, double(computed - opened) / 1e6,
+                     ms - double(computed) / 1e6, threadCpuMs() - cpuBefore, statField(7) - minorBefore);
+    return ms;
+}
+
+// The start-up of main(): the main window loaded, shown and painted, timed
+// from the start of the process's main(). Prints the time in ms.
+int startupChild(int argc, char **argv, const QString &folder, const QElapsedTimer &sinceMain)
+{
+    rf::Application app(argc, argv);
+    rf::installApplicationDefaults();
+    rftools::OffscreenWorld world;
+    rf::setProgramFolder(folder);
+    rf::Page *mainWindow = rf::pages().byName(QStringLiteral("Form1"));
+    if (!mainWindow)
+        return 2;
+    mainWindow->load();
+    QApplication::processEvents();
+    const double ms = double(sinceMain.nsecsElapsed()) / 1e6;
+    std::printf("startup_ms %.3f\n", ms);
+    std::fflush(stdout);
+    rf::pages().reset();
+    return 0;
+}
+
+// Memory in a fresh process: idle at the main window, with `typical` pages
+// spread over the book open, with every page open, after closing them all. Prints
+// "memory <idle> <typical> <all> <closed> <windows>".
+int memoryChild(int argc, char **argv, const QString &folder, int typical, const QStringList &names)
+{
+    rf::Application app(argc, argv);
+    rf::installApplicationDefaults();
+    rftools::OffscreenWorld world;
+    rf::setProgramFolder(folder);
+    startAtMainWindow();
+    const double idle = rssMegabytes();
+    const double idleAnon = statusMegabytes("RssAnon:"), idleFile = statusMegabytes("RssFile:");
+    const int want = std::min<int>(typical, int(names.size()));
+    for (int k = 0; k < want; ++k)
+        openAndCompute(names[int(qint64(k) * names.size() / want)]);
+    flush();
+    const double typicalOpen = rssMegabytes();
+    for (const QString &n : names)
+        openAndCompute(n);
+    flush();
+    int windows = 0;
+    for (const QString &n : names)
+        if (rf::Page *p = rf::pages().byName(n); p && p->isLoaded())
+            ++windows;
+    const double all = rssMegabytes();
+    closeAll();
+    const double closed = rssMegabytes();
+    if (g_verbose) {
+        std::fprintf(stderr, "after closing, on idle: %+.1f MB of the process's own, %+.1f MB of code and files\n",
+                     statusMegabytes("RssAnon:") - idleAnon, statusMegabytes("RssFile:") - idleFile);
+        const rf::PictureCacheFigures c = rf::pictureCacheFigures();
+        std::fprintf(stderr, "picture cache: %d files (%.1f MB), %d pixmaps (%.1f MB), %d parses, %d renders\n",
+                     c.sources, double(c.sourceBytes) / 1048576.0, c.pixmaps, double(c.pixmapBytes) / 1048576.0,
+                     c.parses, c.renders);
+        rf::resetPictureCache();
+        malloc_trim(0);
+        std::fprintf(stderr, "without the picture cache: %.1f MB\n", rssMegabytes());
+        QPixmapCache::clear();
+        malloc_trim(0);
+        std::fprintf(stderr, "without the style's pixmaps: %.1f MB\n", rssMegabytes());
+    }
+    std::printf("memory %.3f %.3f %.3f %.3f %d\n", idle, typicalOpen, all, closed, windows);
+    std::fflush(stdout);
+    rf::pages().reset();
+    return 0;
+}
+
+struct Memory {
+    double idle = -1, typical = -1, all = -1, closed = -1;
+    int windows = 0;
+};
+
+// Runs this tool again with `args`; its standard output, or empty.
+QByteArray runChild(const QStringList &args)
+{
+    QProcess child;
+    // A verbose child tells its findings on its standard error.
+    child.setProcessChannelMode(g_verbose ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), g_verbose ? args + QStringList{QStringLiteral("--verbose")} : args);
+    if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return {};
+    return child.readAllStandardOutput();
+}
+
+Memory measureMemory(const QString &folder, int typical, const QStringList &names)
+{
+    Memory m;
+    const QByteArray out = runChild({QStringLiteral("--memory-child"), folder, QString::number(typical),
+                                     QStringLiteral("--pages"), names.join(QLatin1Char(','))});
+    for (const QByteArray &line : out.split('\n'))
+        if (line.startsWith("memory ")) {
+            const QList<QByteArray> v = line.split(' ');
+            if (v.size() == 6) {
+                m.idle = v[1].toDouble();
+                m.typical = v[2].toDouble();
+                m.all = v[3].toDouble();
+                m.closed = v[4].toDouble();
+                m.windows = v[5].toInt();
+            }
+        }
+    return m;
+}
+
+// Median start-up of `runs` fresh processes, or -1.
+double startupMedian(int runs, const QString &folder)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        for (const QByteArray &line : runChild({QStringLiteral("--startup-child"), folder}).split('\n'))
+            if (line.startsWith("startup_ms "))
+                times.push_back(line.mid(11).toDouble());
+    }
+    return times.empty() ? -1 : statsOf(times).median;
+}
+
+struct PageFigures {
+    QString name;
+    double first = 0;
+    Stats warm;
+    double worst() const { return std::max(first, warm.max); }
+};
+
+const char *verdict(bool holds) { return holds ? "holds" : "MISSED"; }
+
+void usage()
+{
+    std::fprintf(stderr, "usage: benchmark [--reps N] [--csv FILE] [--top N] [--typical N] "
+                         "[--startup-runs N] [--pages A,B,...] [--list] [--no-lock] [--verbose]\n");
+}
+
+} // namespace
+
+// The offscreen platform says at every window that it cannot raise it or
+// pass on size hints: true, and nothing to report.
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+int main(int argc, char **argv)
+{
+    qInstallMessageHandler(quietPlatform);
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    int reps = 5, top = 20, typical = 20, startupRuns = 5;
+    QString csvPath, only, memoryFolder;
+    bool list = false, lock = true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a = argv[i];
+        auto next = [&]() -> QByteArray {
+            if (i + 1 >= argc) {
+                usage();
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--startup-child")
+            return startupChild(argc, argv, QString::fromLocal8Bit(next()), sinceMain);
+        if (a == "--memory-child") {
+            memoryFolder = QString::fromLocal8Bit(next());
+            typical = std::max(0, next().toInt());
+        } else if (a == "--reps")
+            reps = std::max(1, next().toInt());
+        else if (a == "--csv")
+            csvPath = QString::fromLocal8Bit(next());
+        else if (a == "--top")
+            top = next().toInt();
+        else if (a == "--typical")
+            typical = std::max(0, next().toInt());
+        else if (a == "--startup-runs")
+            startupRuns = std::max(0, next().toInt());
+        else if (a == "--pages")
+            only = QString::fromLocal8Bit(next());
+        else if (a == "--list")
+            list = true;
+        else if (a == "--no-lock")
+            lock = false;
+        else if (a == "--verbose")
+            g_verbose = true;
+        else if (a == "--help" || a == "-h") {
+            usage();
+            return 0;
+        } else {
+            usage();
+            return 2;
+        }
+    }
+
+    // The main window is the program itself: its start-up is timed alone.
+    QStringList names = rf::pages().builtPages();
+    names.removeAll(QStringLiteral("Form1"));
+    if (!only.isEmpty()) {
+        const QStringList wanted = only.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        names.erase(std::remove_if(names.begin(), names.end(), [&](const QString &n) { return !wanted.contains(n); }),
+                    names.end());
+    }
+    if (list) {
+        for (const QString &n : names)
+            std::printf("%s\n", qPrintable(n));
+        return 0;
+    }
+    if (names.isEmpty()) {
+        std::fprintf(stderr, "benchmark: no pages\n");
+        return 2;
+    }
+    if (!memoryFolder.isEmpty())
+        return memoryChild(argc, argv, memoryFolder, typical, names);
+
+    rf::Application app(argc, argv);
+    rf::installApplicationDefaults();
+    rftools::OffscreenWorld world;
+    QTemporaryDir folder;
+    if (!folder.isValid() || !rftools::prepareProgramFolder(folder.path())) {
+        std::fprintf(stderr, "benchmark: cannot prepare a program folder\n");
+        return 2;
+    }
+    rf::setProgramFolder(folder.path());
+    startAtMainWindow();
+
+    // Some hosts page the code of an idle process out on their own (proactive
+    // reclaim), and a page's code then comes back from disk at its next
+    // open: that is the host's cost, not the program's. The code mapped now
+    // (the program and its libraries) stays in memory for the timing; the
+    // memory figures come from a process of their own that is not locked.
+    const bool locked = lock && mlockall(MCL_CURRENT) == 0;
+    const long faultsBefore = majorFaults();
+
+    // Round 0 is every page's first open; the later rounds are warm. Rounds
+    // go over all pages, so a warm open comes after the others, as a user's
+    // second visit does.
+    std::map<QString, std::vector<double>> times;
+    QElapsedTimer wall;
+    wall.start();
+    for (int r = 0; r < reps; ++r)
+        for (const QString &name : names) {
+            times[name].push_back(openAndCompute(name));
+            closeAll();
+        }
+    const double timedSeconds = double(wall.elapsed()) / 1000.0;
+    const long faults = majorFaults() - faultsBefore;
+    if (locked)
+        munlockall();
+
+    const Memory memory = measureMemory(folder.path(), typical, names);
+    const int sampled = std::min<int>(typical, int(names.size()));
+    const double startup = startupMedian(startupRuns, folder.path());
+
+    // Figures.
+    std::vector<PageFigures> rows;
+    std::vector<double> all, first, warm;
+    for (const QString &n : names) {
+        const std::vector<double> &t = times[n];
+        PageFigures f;
+        f.name = n;
+        f.first = t.front();
+        f.warm = statsOf(std::vector<double>(t.begin() + (t.size() > 1 ? 1 : 0), t.end()));
+        rows.push_back(f);
+        first.push_back(t.front());
+        all.insert(all.end(), t.begin(), t.end());
+        warm.insert(warm.end(), t.begin() + 1, t.end());
+    }
+    std::sort(rows.begin(), rows.end(), [](const PageFigures &a, const PageFigures &b) { return a.worst() > b.worst(); });
+    const Stats sAll = statsOf(all), sFirst = statsOf(first), sWarm = statsOf(warm);
+
+    std::printf("benchmark: %d pages, %d rounds, %.1f s of opening; open + compute + paint, ms\n",
+                int(names.size()), reps, timedSeconds);
+    std::printf("(code pages %s; %ld major page faults while timing)\n", locked ? "locked" : "not locked", faults);
+    std::printf("%-22s %9s %9s %9s %9s\n", "page (slowest first)", "first", "median", "p95", "max");
+    const int shown = top <= 0 ? int(rows.size()) : std::min<int>(top, int(rows.size()));
+    for (int i = 0; i < shown; ++i)
+        std::printf("%-22s %9.2f %9.2f %9.2f %9.2f\n", qPrintable(rows[size_t(i)].name), rows[size_t(i)].first,
+                    rows[size_t(i)].warm.median, rows[size_t(i)].warm.p95, rows[size_t(i)].warm.max);
+    if (shown < int(rows.size()))
+        std::printf("... %d more pages in the CSV\n", int(rows.size()) - shown);
+    std::printf("\n%-22s %9s %9s %9s %9s\n", "overall", "opens", "median", "p95", "max");
+    std::printf("%-22s %9zu %9.2f %9.2f %9.2f\n", "all opens", sAll.count, sAll.median, sAll.p95, sAll.max);
+    std::printf("%-22s %9zu %9.2f %9.2f %9.2f\n", "first opens", sFirst.count, sFirst.median, sFirst.p95, sFirst.max);
+    std::printf("%-22s %9zu %9.2f %9.2f %9.2f\n", "warm opens", sWarm.count, sWarm.median, sWarm.p95, sWarm.max);
+    const double rssIdle = memory.idle, rssTypical = memory.typical, rssClosed = memory.closed;
+    std::printf("\nmemory (resident, MB, a fresh process)\n");
+    std::printf("  idle                         %8.1f\n", rssIdle);
+    std::printf("  %3d typical pages open        %8.1f\n", sampled, rssTypical);
+    std::printf("  every page open (%3d windows) %8.1f\n", memory.windows, memory.all);
+    std::printf("  after closing them all       %8.1f  (%+.1f on idle)\n", rssClosed, rssClosed - rssIdle);
+    if (startup >= 0)
+        std::printf("\nstart-up to the main window    %8.1f ms (median of %d processes)\n", startup, startupRuns);
+    std::printf("\ntargets: p95 <= %.0f ms %s, max <= %.0f ms %s, %d pages <= %.0f MB %s, closed within %.0f MB of idle %s\n",
+                kTargetP95, verdict(sAll.p95 <= kTargetP95), kTargetMax, verdict(sAll.max <= kTargetMax),
+                sampled, kTargetTypicalRss, verdict(rssTypical <= kTargetTypicalRss), kTargetAfterClose,
+                verdict(rssClosed - rssIdle <= kTargetAfterClose));
+    std::fflush(stdout);
+
+    if (!csvPath.isEmpty()) {
+        QFile f(csvPath);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            std::fprintf(stderr, "benchmark: cannot write %s\n", qPrintable(csvPath));
+        } else {
+            QTextStream out(&f);
+            out << "kind,name,first_ms,median_ms,p95_ms,max_ms,value\n";
+            for (const PageFigures &r : rows)
+                out << "page," << r.name << ',' << r.first << ',' << r.warm.median << ',' << r.warm.p95 << ','
+                    << r.warm.max << ",\n";
+            const std::pair<const char *, Stats> overall[] = {{"all", sAll}, {"first", sFirst}, {"warm", sWarm}};
+            for (const auto &[n, s] : overall)
+                out << "overall," << n << ",," << s.median << ',' << s.p95 << ',' << s.max << ',' << s.count << '\n';
+            out << "rss_mb,idle,,,,," << rssIdle << '\n';
+            out << "rss_mb,typical_open,,,,," << rssTypical << '\n';
+            out << "rss_mb,all_open,,,,," << memory.all << '\n';
+            out << "rss_mb,after_close,,,,," << rssClosed << '\n';
+            out << "startup_ms,main_window,,,,," << startup << '\n';
+        }
+    }
+    rf::pages().reset();
+    return 0;
+}
