@@ -6,8 +6,9 @@ scripts/setup.sh
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure -j "$(nproc)" --timeout 300
 # How fast the pages open and how much memory they hold: printed as a
-# report (and kept as build/benchmark.csv). Its figures never fail the run;
-# only the tool failing to run does.
+# report (and kept as build/benchmark.csv) before the tests, so that the
+# test summary closes the output. Its figures never fail the run; only the
+# tool failing to run does.
 ./benchmark --reps 2 --startup-runs 3 --top 15 --csv benchmark.csv
+ctest --output-on-failure -j "$(nproc)" --timeout 300
