@@ -1,12 +1,15 @@
 #include "platform/picture_cache.h"
 
 #include "platform/dispatch.h"
+#include "platform/svg_raster.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
@@ -69,6 +72,7 @@ private:
     };
     struct Rendered {
         QPixmap pixmap;
+        bool fromFile = false;   // decoded from a PNG file: cheap to make again
         std::list<PixmapKey>::iterator use;
     };
     QHash<QString, Source> sources_;
@@ -104,13 +108,28 @@ PicturePtr PictureCache::load(const QString &path)
     src->id_ = nextId_++;
     ++figures.parses;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        src->svg_ = std::make_unique<QSvgRenderer>(path);
-        if (!src->svg_->isValid())
-            return nullptr;
-        src->animated_ = src->svg_->animated();
-        src->natural_ = src->svg_->defaultSize();
-        // The parsed document is some ten times the size of its text.
-        src->weight_ = info.size() * 10;
+        src->isSvg_ = true;
+        // Rendered at build time? Then the drawing waits unparsed until a
+        // size the files do not hold is asked for.
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QString stamp = QString::fromLatin1(svgStamp(file.readAll()));
+            QImageReader reader(rasterPath(path, 1), "png");
+            if (reader.canRead() && reader.text(QLatin1String(kRasterStampKey)) == stamp && reader.size().isValid()) {
+                src->stamp_ = stamp;
+                src->natural_ = reader.size();
+                src->weight_ = 1024;
+            }
+        }
+        if (!src->hasRasters()) {
+            src->svg_ = std::make_unique<QSvgRenderer>(path);
+            if (!src->svg_->isValid())
+                return nullptr;
+            src->animated_ = src->svg_->animated();
+            src->natural_ = src->svg_->defaultSize();
+            // The parsed document is some ten times the size of its text.
+            src->weight_ = info.size() * 10;
+        }
     } else {
         src->image_ = QImage(path);
         if (src->image_.isNull())
@@ -157,14 +176,15 @@ QPixmap PictureCache::pixmap(const PictureSource &src, QSize logical, qreal dpr)
         pixmapUse_.splice(pixmapUse_.begin(), pixmapUse_, it->use);
         return it->pixmap;
     }
-    const QPixmap pm = src.render(logical, dpr);
-    ++figures.renders;
+    bool fromFile = false;
+    const QPixmap pm = src.render(logical, dpr, &fromFile);
+    ++(fromFile ? figures.rasterReads : figures.renders);
     const qint64 bytes = bytesOf(pm);
     if (pm.isNull() || bytes > pixmapBudget)
         return pm;   // larger than the whole budget: drawn, not kept
     evictPixmaps(pixmapBudget - bytes);
     pixmapUse_.push_front(key);
-    pixmaps_.insert(key, Rendered{pm, pixmapUse_.begin()});
+    pixmaps_.insert(key, Rendered{pm, fromFile, pixmapUse_.begin()});
     figures.pixmapBytes += bytes;
     figures.pixmaps = int(pixmaps_.size());
     return pm;
@@ -193,6 +213,10 @@ void PictureCache::trimIdle(qint64 keepBytes)
         ++use;
         if (!it->pixmap.isDetached())
             continue;   // a control shows it
+        if (it->fromFile) {
+            dropPixmap(it);   // decoded again in a moment when next shown
+            continue;
+        }
         idle += bytesOf(it->pixmap);
         if (idle > keepBytes)
             dropPixmap(it);
@@ -228,22 +252,50 @@ QPixmap PictureSource::pixmap(QSize logical, qreal dpr) const
     return PictureCache::instance().pixmap(*this, logical, dpr);
 }
 
-QPixmap PictureSource::render(QSize logical, qreal dpr) const
+QSvgRenderer *PictureSource::renderer() const
+{
+    if (!svg_ && isSvg_) {
+        ToolkitCall call;   // parsing is the toolkit's arithmetic
+        svg_ = std::make_unique<QSvgRenderer>(path_);
+    }
+    return svg_.get();
+}
+
+QPixmap PictureSource::readRaster(QSize logical, qreal dpr) const
+{
+    if (!hasRasters() || logical != natural_)
+        return {};
+    for (int ratio : kRasterRatios) {
+        if (dpr != ratio)
+            continue;
+        QImageReader reader(rasterPath(path_, ratio), "png");
+        if (reader.text(QLatin1String(kRasterStampKey)) != stamp_ || reader.size() != deviceSize(logical, dpr))
+            return {};
+        QImage image = reader.read();
+        if (image.isNull())
+            return {};
+        image.setDevicePixelRatio(dpr);
+        return QPixmap::fromImage(std::move(image));
+    }
+    return {};
+}
+
+QPixmap PictureSource::render(QSize logical, qreal dpr, bool *fromFile) const
 {
     ToolkitCall call;   // rendering and scaling are the toolkit's arithmetic
     if (dpr <= 0)
         dpr = 1;
-    const QSize device(std::max(1, int(std::ceil(logical.width() * dpr - 1e-6))),
-                       std::max(1, int(std::ceil(logical.height() * dpr - 1e-6))));
+    const QSize device = deviceSize(logical, dpr);
     QPixmap pm;
-    if (svg_) {
-        pm = QPixmap(device);
-        pm.fill(Qt::transparent);
-        pm.setDevicePixelRatio(dpr);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        svg_->render(&p, QRectF(QPointF(0, 0), QSizeF(logical)));
+    if (isSvg_) {
+        pm = readRaster(logical, dpr);
+        if (!pm.isNull()) {
+            if (fromFile)
+                *fromFile = true;
+            return pm;
+        }
+        if (QSvgRenderer *svg = renderer())
+            pm = QPixmap::fromImage(renderSvg(*svg, logical, dpr));
     } else if (device == image_.size()) {
         pm = QPixmap::fromImage(image_);
         pm.setDevicePixelRatio(dpr);

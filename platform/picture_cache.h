@@ -17,6 +17,13 @@
 // `trimIdlePixmaps` lets go of the pixmaps nobody shows beyond a small
 // reserve, so a closed book goes back to its idle size.
 //
+// A page drawing rendered at build time (platform/svg_raster.h) is not
+// parsed at all for the sizes its PNG files hold (its own size at 1× and
+// 2×): the pixmap is decoded from the file, which holds the same pixels.
+// Other sizes (a stretched `Image`) and ratios are rendered from the SVG,
+// parsed when first needed. Decoded pixmaps are cheap to make again, so
+// none of them is kept once no control shows it.
+//
 // An animated SVG is not shared: each control plays it on a renderer of its
 // own (`PictureSource::animated`), and its frames are never cached.
 
@@ -37,7 +44,7 @@ public:
     PictureSource &operator=(const PictureSource &) = delete;
 
     const QString &path() const { return path_; }
-    bool isSvg() const { return svg_ != nullptr; }
+    bool isSvg() const { return isSvg_; }
     bool animated() const { return animated_; }
     // The picture's own size in pixels (an SVG's default size).
     QSize naturalSize() const { return natural_; }
@@ -45,17 +52,23 @@ public:
     // per pixel: rendered (SVG) or smoothly scaled (raster) at logical × dpr,
     // the pixmap's device-pixel ratio set, from the cache when it holds it.
     QPixmap pixmap(QSize logical, qreal dpr) const;
-    // The parsed drawing (SVG only), for drawing it some other way.
-    QSvgRenderer *renderer() const { return svg_.get(); }
+    // The parsed drawing (SVG only; parsed now if it was not yet), for
+    // drawing it some other way.
+    QSvgRenderer *renderer() const;
+    // True when the drawing has build-time PNG files that match it.
+    bool hasRasters() const { return !stamp_.isEmpty(); }
 
 private:
     friend class PictureCache;
     PictureSource() = default;
-    QPixmap render(QSize logical, qreal dpr) const;
+    QPixmap render(QSize logical, qreal dpr, bool *fromFile = nullptr) const;
+    QPixmap readRaster(QSize logical, qreal dpr) const;
 
     QString path_;
     quint64 id_ = 0;
-    std::unique_ptr<QSvgRenderer> svg_;
+    bool isSvg_ = false;
+    QString stamp_;   // the drawing's stamp when its PNG files match it
+    mutable std::unique_ptr<QSvgRenderer> svg_;
     QImage image_;
     QSize natural_;
     bool animated_ = false;
@@ -75,7 +88,8 @@ struct PictureCacheFigures {
     int parses = 0;            // files parsed since the start (or the last reset)
     int sources = 0;           // parsed files held
     qint64 sourceBytes = 0;
-    int renders = 0;           // pixmaps rendered
+    int renders = 0;           // pixmaps rendered (SVG drawn, raster scaled)
+    int rasterReads = 0;       // pixmaps decoded from build-time PNG files
     int pixmaps = 0;           // pixmaps held
     qint64 pixmapBytes = 0;
 };
@@ -83,8 +97,9 @@ PictureCacheFigures pictureCacheFigures();
 void setPixmapBudget(qint64 bytes);
 qint64 pixmapBudget();
 void setSourceBudget(int count, qint64 bytes);
-// Drops the cached pixmaps that no control shows any more, least recently
-// used first, until at most `keepBytes` of them are left.
+// Drops the cached pixmaps that no control shows any more: every one decoded
+// from a PNG file, and the rendered ones least recently used first until at
+// most `keepBytes` of them are left.
 void trimIdlePixmaps(qint64 keepBytes = 4 * 1024 * 1024);
 // After a window closes, once its closing is over: `trimIdlePixmaps`, and
 // the freed heap handed back to the system. Several closings in a row make

@@ -2,6 +2,11 @@
 // pages load by file name at run time (the catalogue pictures).
 //
 //   render_pictures <in.svg> <out.BMP> [<in.svg> <out.jpg> ...]
+//   render_pictures --screen <in.svg> <out.svg> [<in.svg> <out.svg> ...]
+//
+// The second form renders the page drawings for the picture cache: each at
+// its own size at 1× and 2× into `<out.svg>.png` and `<out.svg>@2x.png`
+// (platform/svg_raster.h).
 //
 // The format follows the output's extension in any letter case (.bmp, .jpg,
 // .jpeg, .png); the size is the drawing's own. Missing output folders are
@@ -13,6 +18,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include "platform/svg_raster.h"
 
 #include <cstdio>
 
@@ -72,13 +79,24 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    const bool screen = !args.isEmpty() && args.front() == QLatin1String("--screen");
+    if (screen)
+        args.removeFirst();
     if (args.isEmpty() || args.size() % 2 != 0) {
         std::fprintf(stderr, "usage: render_pictures <in.svg> <out.bmp|out.jpg> ...\n");
         return 2;
     }
-    for (qsizetype i = 0; i < args.size(); i += 2)
-        if (!render(args[i], args[i + 1]))
+    for (qsizetype i = 0; i < args.size(); i += 2) {
+        if (screen) {
+            QString error;
+            if (!rf::writeRasters(args[i], args[i + 1], &error)) {
+                std::fprintf(stderr, "render_pictures: %s\n", qPrintable(error));
+                return 1;
+            }
+        } else if (!render(args[i], args[i + 1])) {
             return 1;
+        }
+    }
     return 0;
 }

@@ -4,12 +4,14 @@
 // read its own copy.
 #include "platform/controls.h"
 #include "platform/picture_cache.h"
+#include "platform/svg_raster.h"
 #include "tests/support/scripted.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSvgRenderer>
 #include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -216,6 +218,125 @@ TEST_F(PictureCache, ClosingLetsGoOfThePixmapsNoImageShows)
     ASSERT_TRUE(again.loadFile(shown));
     EXPECT_EQ(centre(again), QColor(Qt::red));
     EXPECT_EQ(rf::pictureCacheFigures().renders, renders);
+}
+
+// A drawing with what the build-time files must carry over exactly: text,
+// antialiased curves (half-covered pixels), and a hairline half a pixel
+// wide at x = 10, which only a true 2× rendering draws as one solid column.
+QString writeDetailedSvg(const QString &name)
+{
+    const QString path = inFolder(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"40\" viewBox=\"0 0 60 40\">"
+            "<rect x=\"10\" y=\"0\" width=\"0.5\" height=\"40\" fill=\"#000000\"/>"
+            "<circle cx=\"40\" cy=\"20\" r=\"12.3\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"1.3\"/>"
+            "<text x=\"14\" y=\"30\" font-family=\"DejaVu Sans\" font-size=\"9\">Ωμ 5,6</text></svg>");
+    return path;
+}
+
+QImage premultiplied(const QImage &image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+TEST_F(PictureCache, BuildTimeFilesServeTheDrawingsOwnSizeWithTheSamePixels)
+{
+    const QString path = writeDetailedSvg(QStringLiteral("rastered.svg"));
+    QString error;
+    ASSERT_TRUE(rf::writeRasters(path, path, &error)) << error.toStdString();
+    const rf::PicturePtr picture = rf::loadPicture(path);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->hasRasters());
+    EXPECT_TRUE(picture->isSvg());
+    EXPECT_EQ(picture->naturalSize(), QSize(60, 40));
+
+    QSvgRenderer svg(path);
+    for (const qreal dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(dpr);
+        const QPixmap pm = picture->pixmap(QSize(60, 40), dpr);
+        EXPECT_EQ(pm.size(), QSize(60, 40) * dpr);
+        EXPECT_DOUBLE_EQ(pm.devicePixelRatio(), dpr);
+        // Exactly what the program would have drawn from the SVG.
+        EXPECT_EQ(premultiplied(pm.toImage()), premultiplied(rf::renderSvg(svg, QSize(60, 40), dpr)));
+    }
+    EXPECT_EQ(rf::pictureCacheFigures().rasterReads, 2);
+    EXPECT_EQ(rf::pictureCacheFigures().renders, 0);
+
+    // Crisp at 2×: the hairline fills one device column, where 1× can only
+    // grey a whole pixel.
+    const QImage one = picture->pixmap(QSize(60, 40), 1.0).toImage();
+    const QImage two = picture->pixmap(QSize(60, 40), 2.0).toImage();
+    EXPECT_LT(qAlpha(one.pixel(10, 5)), 200);
+    EXPECT_EQ(qAlpha(two.pixel(20, 10)), 255);
+    EXPECT_EQ(qAlpha(two.pixel(21, 10)), 0);
+}
+
+TEST_F(PictureCache, OtherSizesRatiosAndEditedDrawingsAreDrawnFromTheSvg)
+{
+    const QString path = writeDetailedSvg(QStringLiteral("fallback.svg"));
+    ASSERT_TRUE(rf::writeRasters(path, path));
+    QSvgRenderer svg(path);
+    const rf::PicturePtr picture = rf::loadPicture(path);
+    ASSERT_TRUE(picture && picture->hasRasters());
+
+    // A stretched Image and a screen of 1.5 device pixels per pixel.
+    rf::Image stretched(&page_);
+    stretched.setGeometry(0, 0, 90, 60);
+    ASSERT_TRUE(stretched.loadFile(path));
+    stretched.grab();
+    EXPECT_EQ(rf::pictureCacheFigures().renders, 1);
+    EXPECT_EQ(rf::pictureCacheFigures().rasterReads, 0);
+    const QPixmap odd = picture->pixmap(QSize(60, 40), 1.5);
+    EXPECT_EQ(odd.size(), QSize(90, 60));
+    EXPECT_EQ(premultiplied(odd.toImage()), premultiplied(rf::renderSvg(svg, QSize(60, 40), 1.5)));
+    EXPECT_EQ(rf::pictureCacheFigures().renders, 2);
+
+    // An Image of the drawing's own size reads the file.
+    rf::Image own(&page_);
+    own.setGeometry(0, 0, 60, 40);
+    ASSERT_TRUE(own.loadFile(path));
+    own.grab();
+    EXPECT_EQ(rf::pictureCacheFigures().rasterReads, 1);
+
+    // Edited after its files were written: the files no longer match, the
+    // new drawing is shown.
+    QThread::msleep(20);
+    writeSvg(QStringLiteral("fallback.svg"), "#0000ff", 60);
+    const rf::PicturePtr edited = rf::loadPicture(path);
+    ASSERT_TRUE(edited);
+    EXPECT_FALSE(edited->hasRasters());
+    EXPECT_EQ(edited->pixmap(QSize(60, 60), 1.0).toImage().pixelColor(30, 30), QColor(Qt::blue));
+    EXPECT_EQ(rf::pictureCacheFigures().rasterReads, 1);
+
+    // An animated drawing with files written beside it still plays.
+    const QString animated = writeSvg(QStringLiteral("playing.svg"), "#ff0000", 40,
+                                      "<animateColor attributeName=\"fill\" values=\"#ff0000;#0000ff\" "
+                                      "dur=\"1s\" repeatCount=\"indefinite\"/>");
+    ASSERT_TRUE(rf::writeRasters(animated, animated));
+    const rf::PicturePtr playing = rf::loadPicture(animated);
+    ASSERT_TRUE(playing);
+    EXPECT_FALSE(playing->hasRasters());
+    EXPECT_TRUE(playing->animated());
+}
+
+TEST_F(PictureCache, ClosingDropsEveryIdlePixmapDecodedFromAFile)
+{
+    const QString filed = writeDetailedSvg(QStringLiteral("filed.svg"));
+    ASSERT_TRUE(rf::writeRasters(filed, filed));
+    const QString drawn = writeSvg(QStringLiteral("drawn.svg"), "#00ff00", 40);
+    {
+        rf::Image a(&page_), b(&page_);
+        a.setGeometry(0, 0, 60, 40);
+        b.setGeometry(0, 0, 40, 40);
+        ASSERT_TRUE(a.loadFile(filed));
+        ASSERT_TRUE(b.loadFile(drawn));
+        a.grab();
+        b.grab();
+    }
+    EXPECT_EQ(rf::pictureCacheFigures().pixmaps, 2);
+    // Within the reserve, only the rendered one stays: the decoded one is
+    // read again cheaply when next shown.
+    rf::trimIdlePixmaps();
+    EXPECT_EQ(rf::pictureCacheFigures().pixmaps, 1);
+    EXPECT_EQ(rf::pictureCacheFigures().pixmapBytes, 40 * 40 * 4);
 }
 
 } // namespace
