@@ -163,9 +163,17 @@ double openAndCompute(const QString &name)
     QApplication::processEvents();   // expose and paint
     const double ms = double(t.nsecsElapsed()) / 1e6;
     if (g_verbose && ms > kTargetMax)
-        std::fprintf(stderr, "slow %s: open %.1f compute %.1f paint %.1f ms, on the processor %.1f ms, %ld minor faults\n",
+    {
+        // The monotonic clock's time at the end, to find the open in a
+        // profiler's record (perf record -k CLOCK_MONOTONIC).
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::fprintf(stderr, "slow %s: open %.1f compute %.1f paint %.1f ms, on the processor %.1f ms, %ld minor faults"
+                     " (ended at %.6f s)\n",
                      qPrintable(name), double(opened) / 1e6, double(computed - opened) / 1e6,
-                     ms - double(computed) / 1e6, threadCpuMs() - cpuBefore, statField(7) - minorBefore);
+                     ms - double(computed) / 1e6, threadCpuMs() - cpuBefore, statField(7) - minorBefore,
+                     double(now.tv_sec) + double(now.tv_nsec) / 1e9);
+    }
     return ms;
 }
 
