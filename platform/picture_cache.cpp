@@ -4,6 +4,9 @@
 #include "platform/svg_raster.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThreadPool>
 #include <QDateTime>
 #include <QTimer>
 #include <QFileInfo>
@@ -32,6 +35,20 @@ struct PixmapKey {
 };
 size_t qHash(const PixmapKey &k, size_t seed = 0) { return qHashMulti(seed, k.source, k.width, k.height, k.dprMilli); }
 
+// A build-time PNG file of a drawing, checked against the drawing's stamp
+// and the size wanted, as premultiplied pixels ready to be drawn. Runs on
+// worker threads too: touches nothing but its arguments.
+QImage decodeRaster(const QString &file, const QString &stamp, QSize device)
+{
+    QImageReader reader(file, "png");
+    if (reader.text(QLatin1String(kRasterStampKey)) != stamp || reader.size() != device)
+        return {};
+    QImage image = reader.read();
+    if (!image.isNull())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 qint64 bytesOf(const QPixmap &pm) { return qint64(pm.width()) * pm.height() * std::max(1, pm.depth() / 8); }
 
 } // namespace
@@ -51,6 +68,7 @@ public:
     PicturePtr load(const QString &path);
     QPixmap pixmap(const PictureSource &src, QSize logical, qreal dpr);
     void forget(quint64 source);
+    void prefetch(const PictureSource &src);
     void trimIdle(qint64 keepBytes);
     void evictPixmaps(qint64 budget);
     void evictSources();
@@ -97,6 +115,7 @@ PicturePtr PictureCache::load(const QString &path)
     if (it != sources_.end()) {
         if (it->modified == info.lastModified() && it->size == info.size()) {
             sourceUse_.splice(sourceUse_.begin(), sourceUse_, it->use);
+            prefetch(*it->picture);
             return it->picture;
         }
         dropSource(key);   // edited since: read it again
@@ -145,7 +164,30 @@ PicturePtr PictureCache::load(const QString &path)
     figures.sources = int(sources_.size());
     figures.sourceBytes += src->weight_;
     evictSources();
+    prefetch(*src);
     return src;
+}
+
+void PictureCache::prefetch(const PictureSource &src)
+{
+    // Nearly every picture is shown at its own size: start decoding it now,
+    // unless it is decoding already or a pixmap of it is at hand.
+    if (!src.hasRasters() || src.prefetch_.valid() || !qGuiApp)
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
+    if (std::find(std::begin(kRasterRatios), std::end(kRasterRatios), dpr) == std::end(kRasterRatios))
+        return;
+    const QSize natural = src.natural_;
+    if (pixmaps_.contains(PixmapKey{src.id_, natural.width(), natural.height(), int(std::lround(dpr * 1000))}))
+        return;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    src.prefetch_ = promise->get_future().share();
+    src.prefetchDpr_ = dpr;
+    QThreadPool::globalInstance()->start(
+        [promise, file = rasterPath(src.path_, int(dpr)), stamp = src.stamp_, device = deviceSize(natural, dpr)] {
+            promise->set_value(decodeRaster(file, stamp, device));
+        });
 }
 
 void PictureCache::dropSource(const QString &key)
@@ -206,6 +248,10 @@ void PictureCache::evictPixmaps(qint64 budget)
 
 void PictureCache::trimIdle(qint64 keepBytes)
 {
+    // Decodings started for pictures no control holds any more.
+    for (const Source &source : std::as_const(sources_))
+        if (source.picture.use_count() == 1)
+            source.picture->prefetch_ = {};
     // Walk from the most recent: the idle pixmaps within the reserve stay.
     qint64 idle = 0;
     for (auto use = pixmapUse_.begin(); use != pixmapUse_.end();) {
@@ -265,19 +311,19 @@ QPixmap PictureSource::readRaster(QSize logical, qreal dpr) const
 {
     if (!hasRasters() || logical != natural_)
         return {};
-    for (int ratio : kRasterRatios) {
-        if (dpr != ratio)
-            continue;
-        QImageReader reader(rasterPath(path_, ratio), "png");
-        if (reader.text(QLatin1String(kRasterStampKey)) != stamp_ || reader.size() != deviceSize(logical, dpr))
-            return {};
-        QImage image = reader.read();
-        if (image.isNull())
-            return {};
-        image.setDevicePixelRatio(dpr);
-        return QPixmap::fromImage(std::move(image));
+    if (std::find(std::begin(kRasterRatios), std::end(kRasterRatios), dpr) == std::end(kRasterRatios))
+        return {};
+    QImage image;
+    if (prefetch_.valid() && prefetchDpr_ == dpr) {
+        image = prefetch_.get();   // decoded meanwhile, or wait for the rest
+        prefetch_ = {};
+    } else {
+        image = decodeRaster(rasterPath(path_, int(dpr)), stamp_, deviceSize(logical, dpr));
     }
-    return {};
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QPixmap PictureSource::render(QSize logical, qreal dpr, bool *fromFile) const

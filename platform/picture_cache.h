@@ -20,6 +20,9 @@
 // A page drawing rendered at build time (platform/svg_raster.h) is not
 // parsed at all for the sizes its PNG files hold (its own size at 1× and
 // 2×): the pixmap is decoded from the file, which holds the same pixels.
+// The decoding starts on a worker thread as soon as the picture is loaded
+// (for the primary screen's ratio), so it runs while the page is still
+// being built and laid out; the first paint takes the result.
 // Other sizes (a stretched `Image`) and ratios are rendered from the SVG,
 // parsed when first needed. Decoded pixmaps are cheap to make again, so
 // none of them is kept once no control shows it.
@@ -31,6 +34,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <future>
 #include <memory>
 
 class QSvgRenderer;
@@ -68,6 +72,9 @@ private:
     quint64 id_ = 0;
     bool isSvg_ = false;
     QString stamp_;   // the drawing's stamp when its PNG files match it
+    // A decoding of a PNG file under way on a worker thread, for `prefetchDpr_`.
+    mutable std::shared_future<QImage> prefetch_;
+    mutable qreal prefetchDpr_ = 0;
     mutable std::unique_ptr<QSvgRenderer> svg_;
     QImage image_;
     QSize natural_;
