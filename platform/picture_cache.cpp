@@ -181,12 +181,12 @@ void PictureCache::prefetch(const PictureSource &src)
     const QSize natural = src.natural_;
     if (pixmaps_.contains(PixmapKey{src.id_, natural.width(), natural.height(), int(std::lround(dpr * 1000))}))
         return;
-    auto promise = std::make_shared<std::promise<QImage>>();
+    auto promise = std::make_shared<std::promise<std::shared_ptr<QImage>>>();
     src.prefetch_ = promise->get_future().share();
     src.prefetchDpr_ = dpr;
     QThreadPool::globalInstance()->start(
         [promise, file = rasterPath(src.path_, int(dpr)), stamp = src.stamp_, device = deviceSize(natural, dpr)] {
-            promise->set_value(decodeRaster(file, stamp, device));
+            promise->set_value(std::make_shared<QImage>(decodeRaster(file, stamp, device)));
         });
 }
 
@@ -315,7 +315,7 @@ QPixmap PictureSource::readRaster(QSize logical, qreal dpr) const
         return {};
     QImage image;
     if (prefetch_.valid() && prefetchDpr_ == dpr) {
-        image = prefetch_.get();   // decoded meanwhile, or wait for the rest
+        image = std::move(*prefetch_.get());   // decoded meanwhile, or wait for the rest
         prefetch_ = {};
     } else {
         image = decodeRaster(rasterPath(path_, int(dpr)), stamp_, deviceSize(logical, dpr));

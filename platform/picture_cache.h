@@ -73,7 +73,9 @@ private:
     bool isSvg_ = false;
     QString stamp_;   // the drawing's stamp when its PNG files match it
     // A decoding of a PNG file under way on a worker thread, for `prefetchDpr_`.
-    mutable std::shared_future<QImage> prefetch_;
+    // The image travels in a slot of its own, so that taking it leaves no
+    // second reference (which would make the pixmap a copy).
+    mutable std::shared_future<std::shared_ptr<QImage>> prefetch_;
     mutable qreal prefetchDpr_ = 0;
     mutable std::unique_ptr<QSvgRenderer> svg_;
     QImage image_;
