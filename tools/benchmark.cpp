@@ -228,9 +228,9 @@ int memoryChild(int argc, char **argv, const QString &folder, int typical, const
         std::fprintf(stderr, "after closing, on idle: %+.1f MB of the process's own, %+.1f MB of code and files\n",
                      statusMegabytes("RssAnon:") - idleAnon, statusMegabytes("RssFile:") - idleFile);
         const rf::PictureCacheFigures c = rf::pictureCacheFigures();
-        std::fprintf(stderr, "picture cache: %d files (%.1f MB), %d pixmaps (%.1f MB), %d parses, %d renders\n",
+        std::fprintf(stderr, "picture cache: %d files (%.1f MB), %d pixmaps (%.1f MB), %d parses, %d renders, %d read from build-time files\n",
                      c.sources, double(c.sourceBytes) / 1048576.0, c.pixmaps, double(c.pixmapBytes) / 1048576.0,
-                     c.parses, c.renders);
+                     c.parses, c.renders, c.rasterReads);
         rf::resetPictureCache();
         malloc_trim(0);
         std::fprintf(stderr, "without the picture cache: %.1f MB\n", rssMegabytes());
