@@ -35,7 +35,10 @@ QImage renderSvg(QSvgRenderer &svg, QSize logical, qreal dpr)
 
 QString rasterPath(const QString &svgPath, int ratio)
 {
-    return ratio == 1 ? svgPath + QLatin1String(".png") : svgPath + QStringLiteral("@%1x.png").arg(ratio);
+    const QFileInfo svg(svgPath);
+    const QString name = ratio == 1 ? svg.fileName() + QLatin1String(".png")
+                                    : svg.fileName() + QStringLiteral("@%1x.png").arg(ratio);
+    return svg.dir().filePath(QLatin1String(".raster/") + name);
 }
 
 QByteArray svgStamp(const QByteArray &svgText)
@@ -61,7 +64,7 @@ bool writeRasters(const QString &svgPath, const QString &outSvgPath, QString *er
     if (size.isEmpty())
         return fail(svgPath + QLatin1String(" has no size"));
     const QString stamp = svg.animated() ? QStringLiteral("animated") : QString::fromLatin1(svgStamp(text));
-    QDir().mkpath(QFileInfo(outSvgPath).absolutePath());
+    QDir().mkpath(QFileInfo(rasterPath(outSvgPath, 1)).absolutePath());
     for (int ratio : kRasterRatios) {
         QImage image = renderSvg(svg, size, ratio);
         image.setText(QLatin1String(kRasterStampKey), stamp);

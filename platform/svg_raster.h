@@ -4,8 +4,10 @@
 // Qt's SVG renderer draws text glyph by glyph as outlines, and the page
 // drawings carry much text: rendering one costs milliseconds, decoding a
 // PNG of it a fraction of that. So the build renders every still drawing of
-// `resources/pictures/` at its own size at 1× and 2× into PNG files beside
-// the drawing (`Form1300_Image1.svg.png`, `Form1300_Image1.svg@2x.png`), and
+// `resources/pictures/` at its own size at 1× and 2× into PNG files in a
+// folder `.raster` beside the drawing (`.raster/Form1300_Image1.svg.png`,
+// `.raster/Form1300_Image1.svg@2x.png`: out of the way of the lookups that
+// list the pictures folder for another letter case), and
 // the picture cache reads those for the sizes they hold. Both sides draw
 // with `renderSvg`, so the file holds the very pixels the program would
 // draw itself. Each PNG carries a stamp of the drawing it was made from: a
