@@ -5,9 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # xvfb, xauth and the X11 platform plugin: one test runs the program on a
-# virtual X11 display.
+# virtual X11 display. libpng-dev: the build writes the pictures' PNG files.
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-svg-dev libqt6svg6
-          libgtest-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
+          libgtest-dev libpng-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
           qt6-qpa-plugins xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
