@@ -293,6 +293,10 @@ bool withinReach(QPointF p) { return std::fabs(p.x()) <= kReach && std::fabs(p.y
 } // namespace
 
 namespace {
+// How many times dotSprite() dropped its sprites: a sprite held from before
+// is gone.
+int dotSpritesDropped = 0;
+
 // A filled round dot of `width` pixels in `color`, antialiased, centred in
 // its pixmap; kept per colour, width and screen.
 const QPixmap &dotSprite(const QColor &color, int width, qreal dpr)
@@ -310,8 +314,10 @@ const QPixmap &dotSprite(const QColor &color, int width, qreal dpr)
     auto it = sprites.find(key);
     if (it != sprites.end())
         return it->second;
-    if (sprites.size() > 64)   // a page's few plotting colours; never grows without end
+    if (sprites.size() > 64) {   // a page's few plotting colours; never grows without end
         sprites.clear();
+        ++dotSpritesDropped;
+    }
     const int side = width + 2;   // room for the antialiased rim
     QPixmap dot(QSize(int(std::ceil(side * dpr)), int(std::ceil(side * dpr))));
     dot.setDevicePixelRatio(dpr);
@@ -336,10 +342,27 @@ void Canvas::paintGraphics(QPainter &p)
     for (Line *l : lines)
         if (l->visibleFlag() && !l->inFront())
             l->paint(p);
+    // Curves are thousands of wide points in one or two colours, which need
+    // no pen: the pen is set when an operation draws with it and it
+    // changed, and the last two dots are at hand.
+    const QColor *penColor = nullptr;
+    int penWidth = 0;
+    struct HeldDot {
+        const QPixmap *pixmap = nullptr;
+        QRgb rgba = 0;
+        int width = 0;
+    } held[2];
+    int heldDropped = dotSpritesDropped;
+    const qreal dpr = p.device()->devicePixelRatioF();
     for (const Op &op : ops_) {
-        QPen pen(op.color);
-        pen.setWidth(op.width);
-        p.setPen(pen);
+        const bool wideDot = op.kind == Op::PointOp && op.width > 1;
+        if (!wideDot && (!penColor || op.width != penWidth || op.color != *penColor)) {
+            QPen pen(op.color);
+            pen.setWidth(op.width);
+            p.setPen(pen);
+            penColor = &op.color;
+            penWidth = op.width;
+        }
         switch (op.kind) {
         case Op::LineOp: p.drawLine(op.a, op.b); break;
         case Op::BoxOp: p.setBrush(Qt::NoBrush); p.drawRect(QRectF(op.a, op.b).normalized()); break;
@@ -355,7 +378,18 @@ void Canvas::paintGraphics(QPainter &p)
                 // A wide pen plots a round dot of its width. A curve is
                 // plotted as thousands of dots: each is a copy of one dot
                 // drawn once, not an ellipse filled again.
-                const QPixmap &dot = dotSprite(op.color, op.width, p.device()->devicePixelRatioF());
+                const QRgb rgba = op.color.rgba();
+                if (!(held[0].pixmap && held[0].rgba == rgba && held[0].width == op.width)) {
+                    std::swap(held[0], held[1]);
+                    if (!(held[0].pixmap && held[0].rgba == rgba && held[0].width == op.width)) {
+                        held[0] = {&dotSprite(op.color, op.width, dpr), rgba, op.width};
+                        if (dotSpritesDropped != heldDropped) {
+                            held[1] = {};
+                            heldDropped = dotSpritesDropped;
+                        }
+                    }
+                }
+                const QPixmap &dot = *held[0].pixmap;
                 const qreal r = dot.deviceIndependentSize().width() / 2;
                 p.drawPixmap(QPointF(op.a.x() - r, op.a.y() - r), dot);
             }

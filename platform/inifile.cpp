@@ -2,11 +2,14 @@
 
 #include "platform/cp1253.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstring>
+#include <list>
+#include <vector>
 
 namespace rf {
 
@@ -29,7 +32,7 @@ const QByteArray kCrLf("\r\n");
 // machines); the last line may have no end.
 class LineReader {
 public:
-    explicit LineReader(QFile &file) : file_(file) {}
+    explicit LineReader(QIODevice &file) : file_(file) {}
 
     // The next line without its end; `ended` tells whether an end followed.
     // The view holds until the next call. False at the end of the file and
@@ -109,7 +112,7 @@ private:
         }
     }
 
-    QFile &file_;
+    QIODevice &file_;
     QByteArray buffer_;
     qsizetype pos_ = 0, scanned_ = 0;
     qint64 consumed_ = 0;
@@ -231,6 +234,85 @@ QString iniWritePlace(const QString &path)
     return QString();
 }
 
+namespace {
+
+// Some pages read a table of a dozen values at every step of a computation
+// (the cable losses, at each of sixteen resonances): splitting the lines
+// and decoding the names of the whole file every time was most of their
+// time. A small file is therefore read whole at every call, as before, so
+// an edit counts at the next read; but its lines are parsed again only when
+// its bytes differ from those of the last read. The sections and keys keep
+// the file's order, and a lookup takes the first match of each, as the
+// reading line by line does.
+constexpr qint64 kIndexedLimit = 64 * 1024;   // larger files are read line by line
+constexpr size_t kIndexedFiles = 4;           // the files of the last reads
+
+struct IndexedFile {
+    struct Key {
+        QString name;
+        QByteArray value;
+    };
+    struct Section {
+        QString name;
+        std::vector<Key> keys;
+    };
+    QString path;
+    QByteArray bytes;
+    std::vector<Section> sections;   // keys before any section are never read
+};
+
+IndexedFile indexed(const QString &path, QByteArray bytes)
+{
+    IndexedFile f;
+    f.path = path;
+    f.bytes = std::move(bytes);
+    QBuffer buffer(&f.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(buffer);
+    QByteArrayView line;
+    bool ended = false;
+    while (reader.next(line, ended)) {
+        Parsed p = parseLine(line);
+        if (p.kind == Parsed::Section)
+            f.sections.push_back({std::move(p.name), {}});
+        else if (p.kind == Parsed::Key && !f.sections.empty())
+            f.sections.back().keys.push_back({std::move(p.name), p.value.toByteArray()});
+    }
+    return f;
+}
+
+// The index of the file whose content is `bytes`, made now when it is not
+// among the last ones.
+const IndexedFile &indexFor(const QString &path, QByteArray bytes)
+{
+    thread_local std::list<IndexedFile> recent;
+    for (auto it = recent.begin(); it != recent.end(); ++it)
+        if (it->path == path) {
+            if (it->bytes != bytes)
+                *it = indexed(path, std::move(bytes));
+            recent.splice(recent.begin(), recent, it);
+            return recent.front();
+        }
+    recent.push_front(indexed(path, std::move(bytes)));
+    if (recent.size() > kIndexedFiles)
+        recent.pop_back();
+    return recent.front();
+}
+
+std::optional<QString> lookUp(const IndexedFile &f, const QString &section, const QString &key)
+{
+    for (const IndexedFile::Section &s : f.sections)
+        if (sameName(s.name, section)) {
+            for (const IndexedFile::Key &k : s.keys)
+                if (sameName(k.name, key))
+                    return decoded(k.value);
+            return std::nullopt;   // only the first section of that name counts
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<QString> iniRead(const QString &path, const QString &section, const QString &key)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -241,6 +323,13 @@ std::optional<QString> iniRead(const QString &path, const QString &section, cons
 
     const QString wantSection = trimBlanks(section);
     const QString wantKey = trimBlanks(key);
+    if (file.size() <= kIndexedLimit) {
+        QByteArray bytes = file.read(kIndexedLimit + 1);
+        if (bytes.size() <= kIndexedLimit && file.error() == QFileDevice::NoError)
+            return lookUp(indexFor(path, std::move(bytes)), wantSection, wantKey);
+        if (!file.seek(0))   // it grew meanwhile, or failed: line by line
+            return std::nullopt;
+    }
     LineReader reader(file);
     QByteArrayView line;
     bool ended = false;

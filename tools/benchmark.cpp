@@ -209,6 +209,7 @@ int memoryChild(int argc, char **argv, const QString &folder, int typical, const
     startAtMainWindow();
     const double idle = rssMegabytes();
     const double idleAnon = statusMegabytes("RssAnon:"), idleFile = statusMegabytes("RssFile:");
+    const double idleHeap = double(mallinfo2().uordblks) / 1048576.0;
     const int want = std::min<int>(typical, int(names.size()));
     for (int k = 0; k < want; ++k)
         openAndCompute(names[int(qint64(k) * names.size() / want)]);
@@ -237,6 +238,13 @@ int memoryChild(int argc, char **argv, const QString &folder, int typical, const
         QPixmapCache::clear();
         malloc_trim(0);
         std::fprintf(stderr, "without the style's pixmaps: %.1f MB\n", rssMegabytes());
+        // What is left is either live (objects the toolkit or the pages keep)
+        // or free memory of the heap on pages that a live object still
+        // holds, which no trim can give back.
+        const struct mallinfo2 heap = mallinfo2();
+        std::fprintf(stderr, "then the heap: %+.1f MB in use on idle, %.1f MB free inside it; the process's own %+.1f MB on idle\n",
+                     double(heap.uordblks) / 1048576.0 - idleHeap, double(heap.fordblks) / 1048576.0,
+                     statusMegabytes("RssAnon:") - idleAnon);
     }
     std::printf("memory %.3f %.3f %.3f %.3f %d\n", idle, typicalOpen, all, closed, windows);
     std::fflush(stdout);

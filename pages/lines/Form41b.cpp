@@ -186,10 +186,12 @@ void Form41b::draw(double lambda, double w, double alpha, double vf, double Zo, 
         pic->line(x, -10, x, 10);
 
     // The curves, one point per milliradian of electrical length.
+    // Both parts come from one computation of the input impedance.
     for (w = 0; w <= 2 * pi; w += 0.001) {
         pic->drawWidth = 2;
-        pic->pset(w, plotValue(lossy_study::RinputNorm(lambda, w, alpha, vf, Zo, R2, X2)), QColor(0, 0, 255));
-        pic->pset(w, plotValue(lossy_study::XinputNorm(lambda, w, alpha, vf, Zo, R2, X2)), QColor(255, 0, 0));
+        const lossy_study::NormalisedInput z = lossy_study::InputNorm(lambda, w, alpha, vf, Zo, R2, X2);
+        pic->pset(w, plotValue(z.r), QColor(0, 0, 255));
+        pic->pset(w, plotValue(z.x), QColor(255, 0, 0));
     }
 
     // Ticks on both edges; each number is written level with its own line.

@@ -270,4 +270,10 @@ double XinputNorm(double lambda, double w, double alpha, double vf, double Zo, d
     return inputAtLength(lambda, w, alpha, vf, Zo, R2, X2).X / Zo;
 }
 
+NormalisedInput InputNorm(double lambda, double w, double alpha, double vf, double Zo, double R2, double X2)
+{
+    const Impedance z = inputAtLength(lambda, w, alpha, vf, Zo, R2, X2);
+    return {z.R / Zo, z.X / Zo};
+}
+
 } // namespace lossy_study

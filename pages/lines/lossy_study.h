@@ -109,5 +109,11 @@ QString faultText();
 // steps with the physical length λ·vf·w/2π, divided by Zo.
 double RinputNorm(double lambda, double w, double alpha, double vf, double Zo, double R2, double X2);
 double XinputNorm(double lambda, double w, double alpha, double vf, double Zo, double R2, double X2);
+// Both at once, from one computation of the input impedance: a curve of
+// thousands of points needs the two parts of each.
+struct NormalisedInput {
+    double r = 0, x = 0;
+};
+NormalisedInput InputNorm(double lambda, double w, double alpha, double vf, double Zo, double R2, double X2);
 
 } // namespace lossy_study

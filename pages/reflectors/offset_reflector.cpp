@@ -8,11 +8,14 @@ namespace offset_reflector {
 
 Construction chord(const Rim &rim, double theta)
 {
+    // The search makes up to 157,079 constructions at a press: the sine and
+    // cosine are taken once each (the same values as four calls).
+    const double cosT = std::cos(theta), sinT = std::sin(theta);
     Construction c;
-    c.xB = rim.AB * std::cos(theta);
-    c.yB = rim.AB * std::sin(theta);
-    c.xH = rim.AZ * std::cos(theta) - rim.ZH * std::sin(theta);
-    c.yH = rim.AZ * std::sin(theta) + rim.ZH * std::cos(theta);
+    c.xB = rim.AB * cosT;
+    c.yB = rim.AB * sinT;
+    c.xH = rim.AZ * cosT - rim.ZH * sinT;
+    c.yH = rim.AZ * sinT + rim.ZH * cosT;
     const double r = c.xB / c.xH;
     c.K = (c.yB * c.yB - r * c.yH * c.yH) / (2 * r * c.yH - 2 * c.yB);
     c.F = (c.yB * c.yB - c.yH * c.yH + 2 * c.K * (c.yB - c.yH)) / (4 * (c.xB - c.xH));

@@ -89,6 +89,38 @@ TEST(IniRead, AbsentFileSectionOrKeyIsNoValueAndCreatesNothing)
     EXPECT_EQ(rf::iniRead(path, "Other", "key"), QString("2"));
 }
 
+// A file read again and again is parsed once per content, never kept
+// longer: an edit of the same size in the same instant, a file removed, a
+// file that grew past what is read whole, and files read in turn.
+TEST(IniRead, RepeatedReadsSeeEveryEdit)
+{
+    const QString path = pathIn("again.ini"), other = pathIn("other.ini");
+    writeBytes(path, "[Cable]\r\na(1)=0.1\r\na(2)=0.2\r\n");
+    writeBytes(other, "[Cable]\r\na(1)=9\r\n");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rf::iniRead(path, "Cable", "a(1)"), QString("0.1"));
+        EXPECT_EQ(rf::iniRead(other, "cable", "A(1)"), QString("9"));
+    }
+    QFile inPlace(path);   // same size, same inode, within the same clock tick
+    ASSERT_TRUE(inPlace.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(inPlace.seek(16));
+    ASSERT_EQ(inPlace.write("7"), 1);
+    inPlace.close();
+    EXPECT_EQ(rf::iniRead(path, "Cable", "a(1)"), QString("0.7"));
+    EXPECT_EQ(rf::iniRead(path, "Cable", "a(2)"), QString("0.2"));
+
+    QByteArray big = "[Pad]\r\n";
+    while (big.size() < 100 * 1024)
+        big += "filler=0123456789012345678901234567890123456789\r\n";
+    writeBytes(path, big + "[Cable]\r\na(1)=0.5\r\n");
+    EXPECT_EQ(rf::iniRead(path, "Cable", "a(1)"), QString("0.5"));
+    writeBytes(path, "[Cable]\r\na(1)=0.3\r\n");
+    EXPECT_EQ(rf::iniRead(path, "Cable", "a(1)"), QString("0.3"));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(rf::iniRead(path, "Cable", "a(1)"));
+    EXPECT_EQ(rf::iniRead(other, "Cable", "a(1)"), QString("9"));
+}
+
 struct ReadCase {
     const char *name;
     QByteArray content;

@@ -87,11 +87,15 @@ TEST_F(Form41bTest, NormalisedInputImpedance)
     } ranges[] = {{8.656, 0.391, 2.465, -1.018, 1.042}, {0, 0.382, 2.618, -1.18, 1.18}};
     for (const auto &r : ranges) {
         double rMin = 1e9, rMax = -1e9, xMin = 1e9, xMax = -1e9;
+        int differ = 0;   // the curve's points, from one computation of both parts
         for (double w = 0; w <= 2 * kPi; w += 0.001) {
             const double rv = lossy_study::RinputNorm(lambda, w, r.alpha, 0.667, 50, 50, -50);
             const double xv = lossy_study::XinputNorm(lambda, w, r.alpha, 0.667, 50, 50, -50);
+            const lossy_study::NormalisedInput z = lossy_study::InputNorm(lambda, w, r.alpha, 0.667, 50, 50, -50);
+            differ += z.r != rv || z.x != xv;
             rMin = std::min(rMin, rv), rMax = std::max(rMax, rv), xMin = std::min(xMin, xv), xMax = std::max(xMax, xv);
         }
+        EXPECT_EQ(differ, 0) << r.alpha;
         EXPECT_NEAR(rMin, r.rMin, 5e-4) << r.alpha;
         EXPECT_NEAR(rMax, r.rMax, 5e-4) << r.alpha;
         if (r.alpha > 0) {
