@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QDateTime>
+#include <QPointer>
 #include <QTimer>
 #include <QFileInfo>
 #include <QHash>
@@ -381,21 +382,37 @@ void setSourceBudget(int count, qint64 bytes)
 
 void trimIdlePixmaps(qint64 keepBytes) { PictureCache::instance().trimIdle(keepBytes); }
 
+int heapReleaseDelayMs() { return 1000; }
+
 void releaseIdleMemorySoon()
 {
-    static bool pending = false;
-    if (pending || !QCoreApplication::instance())
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
         return;
-    pending = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        pending = false;
-        trimIdlePixmaps();
+    static bool pending = false;
+    if (!pending) {
+        pending = true;
+        QTimer::singleShot(0, app, [] {
+            pending = false;
+            trimIdlePixmaps();
+        });
+    }
 #ifdef __GLIBC__
-        // The heap keeps what the window's many small objects freed; give
-        // the free pages back, or a closed book stays at its open size.
-        malloc_trim(0);
+    // The heap keeps what the window's many small objects freed; give the
+    // free pages back, or a closed book stays at its open size. The trim
+    // walks the whole heap (up to a fifth of a second after many windows),
+    // so it waits until the program has been idle a moment rather than
+    // running in the middle of the user's next action; every closing in
+    // the meantime moves it on.
+    static QPointer<QTimer> heapTrim;
+    if (!heapTrim) {
+        heapTrim = new QTimer(app);
+        heapTrim->setSingleShot(true);
+        heapTrim->setInterval(heapReleaseDelayMs());
+        QObject::connect(heapTrim.data(), &QTimer::timeout, [] { malloc_trim(0); });
+    }
+    heapTrim->start();
 #endif
-    });
 }
 
 void resetPictureCache() { PictureCache::instance().reset(); }

@@ -110,10 +110,11 @@ void setSourceBudget(int count, qint64 bytes);
 // from a PNG file, and the rendered ones least recently used first until at
 // most `keepBytes` of them are left.
 void trimIdlePixmaps(qint64 keepBytes = 4 * 1024 * 1024);
-// After a window closes, once its closing is over: `trimIdlePixmaps`, and
-// the freed heap handed back to the system. Several closings in a row make
-// one release.
+// After a window closes, once its closing is over: `trimIdlePixmaps`; and
+// once the program has been idle for heapReleaseDelayMs(), the freed heap
+// handed back to the system. Several closings in a row make one release.
 void releaseIdleMemorySoon();
+int heapReleaseDelayMs();
 // Empties both caches and zeroes the figures (tests).
 void resetPictureCache();
 

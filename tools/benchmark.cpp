@@ -30,6 +30,7 @@
 #include "tools/offscreen_services.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -124,6 +125,17 @@ void flush()
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
+    }
+}
+
+// The program waiting for the user: its event loop runs, its timers fire.
+void idleFor(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
     }
 }
 
@@ -224,6 +236,7 @@ int memoryChild(int argc, char **argv, const QString &folder, int typical, const
             ++windows;
     const double all = rssMegabytes();
     closeAll();
+    idleFor(rf::heapReleaseDelayMs() + 200);   // the program at rest after the closings
     const double closed = rssMegabytes();
     if (g_verbose) {
         std::fprintf(stderr, "after closing, on idle: %+.1f MB of the process's own, %+.1f MB of code and files\n",
