@@ -37,10 +37,14 @@ void installApplicationDefaults()
     if (QStyle *s = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(s);
     QApplication::setFont(pageFont());
-    // The style keeps its drawn frames, buttons and boxes for reuse; a book
-    // of pages of one look needs a few MB of them, not the default ten that
-    // stay after every page is closed.
-    QPixmapCache::setCacheLimit(3 * 1024);
+    // No pixmap cache for the style: it would keep each button's and box's
+    // drawing for reuse, but the toolkit's cache never lets go of the name
+    // of anything it held (not when it evicts, not when it is cleared), and
+    // a book whose every page has buttons of its own sizes makes thousands
+    // of names, scattered through memory that a closed window should give
+    // back. The style draws them anew at each paint; the benchmark cannot
+    // tell the two apart in time.
+    QPixmapCache::setCacheLimit(0);
 }
 
 } // namespace rf

@@ -4,7 +4,9 @@
 #include "platform/svg_raster.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFont>
+#include <QWidget>
 #include <QScreen>
 #include <QThreadPool>
 #include <QDateTime>
@@ -71,6 +73,7 @@ public:
     void forget(quint64 source);
     void prefetch(const PictureSource &src);
     void trimIdle(qint64 keepBytes);
+    void dropUnusedSources();
     void evictPixmaps(qint64 budget);
     void evictSources();
     void reset();
@@ -169,6 +172,22 @@ PicturePtr PictureCache::load(const QString &path)
     return src;
 }
 
+// One decoding thread: a page's pictures decode in a few milliseconds while
+// its window is being built, and every further thread would keep a heap of
+// its own. The thread ends soon after its last picture, before the idle
+// release below, so that the blocks it keeps for reuse go back with it.
+static QThreadPool &decoders()
+{
+    // Owned by the application, which waits for a running decoding when it ends.
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+        pool->setExpiryTimeout(std::max(100, heapReleaseDelayMs() / 2));
+    }
+    return *pool;
+}
+
 void PictureCache::prefetch(const PictureSource &src)
 {
     // Nearly every picture is shown at its own size: start decoding it now,
@@ -185,7 +204,7 @@ void PictureCache::prefetch(const PictureSource &src)
     auto promise = std::make_shared<std::promise<std::shared_ptr<QImage>>>();
     src.prefetch_ = promise->get_future().share();
     src.prefetchDpr_ = dpr;
-    QThreadPool::globalInstance()->start(
+    decoders().start(
         [promise, file = rasterPath(src.path_, int(dpr)), stamp = src.stamp_, device = deviceSize(natural, dpr)] {
             promise->set_value(std::make_shared<QImage>(decodeRaster(file, stamp, device)));
         });
@@ -268,6 +287,16 @@ void PictureCache::trimIdle(qint64 keepBytes)
         if (idle > keepBytes)
             dropPixmap(it);
     }
+}
+
+void PictureCache::dropUnusedSources()
+{
+    QStringList unused;
+    for (auto it = sources_.cbegin(); it != sources_.cend(); ++it)
+        if (it->picture.use_count() == 1)
+            unused.push_back(it.key());
+    for (const QString &key : std::as_const(unused))
+        dropSource(key);
 }
 
 void PictureCache::forget(quint64 source)
@@ -384,6 +413,32 @@ void trimIdlePixmaps(qint64 keepBytes) { PictureCache::instance().trimIdle(keepB
 
 int heapReleaseDelayMs() { return 1000; }
 
+bool bookAtRest()
+{
+    int windows = 0;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            ++windows;
+    return windows <= 1;
+}
+
+void releaseMemoryAtRest()
+{
+    PictureCache &pictures = PictureCache::instance();
+    pictures.trimIdle(0);
+    pictures.dropUnusedSources();
+    // The font engines and their glyphs of every size and face the pages
+    // used. The fonts of the open window load theirs again as they draw.
+    QFont::cleanup();
+}
+
+void releaseHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void releaseIdleMemorySoon()
 {
     QCoreApplication *app = QCoreApplication::instance();
@@ -409,7 +464,11 @@ void releaseIdleMemorySoon()
         heapTrim = new QTimer(app);
         heapTrim->setSingleShot(true);
         heapTrim->setInterval(heapReleaseDelayMs());
-        QObject::connect(heapTrim.data(), &QTimer::timeout, [] { malloc_trim(0); });
+        QObject::connect(heapTrim.data(), &QTimer::timeout, [] {
+            if (bookAtRest())
+                releaseMemoryAtRest();
+            releaseHeap();
+        });
     }
     heapTrim->start();
 #endif

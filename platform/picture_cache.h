@@ -113,8 +113,14 @@ void trimIdlePixmaps(qint64 keepBytes = 4 * 1024 * 1024);
 // After a window closes, once its closing is over: `trimIdlePixmaps`; and
 // once the program has been idle for heapReleaseDelayMs(), the freed heap
 // handed back to the system. Several closings in a row make one release.
+// When only the main window is left open (the book at rest), the release
+// goes further: every picture no control shows, and the font engines with
+// their glyphs; the next page makes what it needs again in a few ms.
 void releaseIdleMemorySoon();
 int heapReleaseDelayMs();
+bool bookAtRest();
+void releaseMemoryAtRest();
+void releaseHeap();
 // Empties both caches and zeroes the figures (tests).
 void resetPictureCache();
 

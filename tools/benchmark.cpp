@@ -34,12 +34,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPixmapCache>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <cctype>
 #include <malloc.h>
+#include <dlfcn.h>
+#include <cstring>
 #include <sys/mman.h>
 #include <ctime>
 #include <cstdio>
@@ -209,6 +211,102 @@ int startupChild(int argc, char **argv, const QString &folder, const QElapsedTim
     return 0;
 }
 
+// The mappings that hold the most resident memory, from /proc/self/smaps.
+void printLargestMappings()
+{
+    QFile f(QStringLiteral("/proc/self/smaps"));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    std::vector<std::pair<long, QByteArray>> maps;
+    QByteArray name;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (!line.isEmpty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.contains('-')) {
+            const QList<QByteArray> parts = line.simplified().split(' ');
+            name = parts.value(0) + ' ' + (parts.size() > 5 ? parts.value(5) : QByteArray("[anon]"));
+        } else if (line.startsWith("Rss:")) {
+            maps.emplace_back(line.mid(4).trimmed().split(' ').front().toLong(), name);
+        }
+    }
+    std::sort(maps.begin(), maps.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < std::min<std::size_t>(12, maps.size()); ++i)
+        std::fprintf(stderr, "  %7ld kB %s\n", maps[i].first, maps[i].second.constData());
+}
+
+// Walks the main heap's chunks and tells what live objects sit on the
+// resident pages (glibc's chunk layout; a diagnostic only). Nothing is
+// allocated on the heap during the walk.
+void printHeapPinning()
+{
+    QFile f(QStringLiteral("/proc/self/maps"));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    quintptr lo = 0, hi = 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.endsWith("[heap]")) {
+            const QList<QByteArray> r = line.split(' ').front().split('-');
+            lo = r[0].toULongLong(nullptr, 16);
+            hi = r[1].toULongLong(nullptr, 16);
+        }
+    if (!lo)
+        return;
+    struct Chunk { quintptr at; std::size_t size; };
+    const std::size_t cap = 1 << 21;
+    auto *chunks = static_cast<Chunk *>(mmap(nullptr, cap * sizeof(Chunk), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    const std::size_t pages = (hi - lo) / 4096;
+    auto *resident = static_cast<unsigned char *>(mmap(nullptr, pages, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    mincore(reinterpret_cast<void *>(lo), hi - lo, resident);
+    std::size_t n = 0;
+    for (quintptr p = lo; p + 16 < hi && n < cap;) {
+        const std::size_t size = *reinterpret_cast<std::size_t *>(p + 8) & ~std::size_t(7);
+        if (size < 16 || p + size + 16 > hi)
+            break;
+        if (*reinterpret_cast<std::size_t *>(p + size + 8) & 1)
+            chunks[n++] = {p, size};
+        p += size;
+    }
+    std::map<QByteArray, std::pair<long, long>> kinds;   // kind -> pages it is on, chunks
+    long res = 0;
+    for (std::size_t i = 0; i < pages; ++i)
+        res += resident[i] & 1;
+    std::map<QByteArray, long> lastPage;
+    for (std::size_t c = 0; c < n; ++c) {
+        const auto [p, size] = chunks[c];
+        QByteArray kind;
+        Dl_info info{};
+        const void *first = *reinterpret_cast<void **>(p + 16);
+        if (size >= 32 && dladdr(first, &info) && info.dli_sname && std::strncmp(info.dli_sname, "_ZTV", 4) == 0)
+            kind = QByteArray(info.dli_sname + 4);
+        else if (*reinterpret_cast<const qint32 *>(p + 16) > 0 && *reinterpret_cast<const qint32 *>(p + 16) < 1000
+                 && *reinterpret_cast<const qint64 *>(p + 24) > 0 && 16 + *reinterpret_cast<const qint64 *>(p + 24) * 2 <= qint64(size))
+            kind = "array data " + QByteArray::number(qulonglong(size <= 64 ? size : size <= 1024 ? (size + 127) / 128 * 128 : 9999));
+        else
+            kind = "size " + QByteArray::number(qulonglong(size <= 64 ? size : size <= 1024 ? (size + 127) / 128 * 128 : 9999));
+        auto &k = kinds[kind];
+        k.second++;
+        long &last = lastPage[kind];
+        for (quintptr q = (p + 16) / 4096; q <= (p + size - 1) / 4096; ++q) {
+            const std::size_t i = q - lo / 4096;
+            if (i < pages && (resident[i] & 1) && long(i) + 1 != last) {
+                k.first++;
+                last = long(i) + 1;
+            }
+        }
+    }
+    std::size_t liveBytes = 0;
+    for (std::size_t c = 0; c < n; ++c)
+        liveBytes += chunks[c].size;
+    std::fprintf(stderr, "heap: %ld resident pages, %zu blocks in use (%.2f MB); the kinds on most pages:\n", res, n,
+                 double(liveBytes) / 1048576.0);
+    std::vector<std::pair<long, QByteArray>> order;
+    for (const auto &[k, v] : kinds)
+        order.emplace_back(v.first, k + " (" + QByteArray::number(qlonglong(v.second)) + " chunks)");
+    std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < std::min<std::size_t>(30, order.size()); ++i)
+        std::fprintf(stderr, "  on %5ld pages: %s\n", order[i].first, order[i].second.constData());
+    munmap(chunks, cap * sizeof(Chunk));
+    munmap(resident, pages);
+}
+
 // Memory in a fresh process: idle at the main window, with `typical` pages
 // spread over the book open, with every page open, after closing them all. Prints
 // "memory <idle> <typical> <all> <closed> <windows>".
@@ -222,6 +320,11 @@ int memoryChild(int argc, char **argv, const QString &folder, int typical, const
     const double idle = rssMegabytes();
     const double idleAnon = statusMegabytes("RssAnon:"), idleFile = statusMegabytes("RssFile:");
     const double idleHeap = double(mallinfo2().uordblks) / 1048576.0;
+    if (g_verbose) {
+        std::fprintf(stderr, "idle: %.1f MB\n", idle);
+        printLargestMappings();
+        printHeapPinning();
+    }
     const int want = std::min<int>(typical, int(names.size()));
     for (int k = 0; k < want; ++k)
         openAndCompute(names[int(qint64(k) * names.size() / want)]);
@@ -245,19 +348,14 @@ int memoryChild(int argc, char **argv, const QString &folder, int typical, const
         std::fprintf(stderr, "picture cache: %d files (%.1f MB), %d pixmaps (%.1f MB), %d parses, %d renders, %d read from build-time files\n",
                      c.sources, double(c.sourceBytes) / 1048576.0, c.pixmaps, double(c.pixmapBytes) / 1048576.0,
                      c.parses, c.renders, c.rasterReads);
-        rf::resetPictureCache();
-        malloc_trim(0);
-        std::fprintf(stderr, "without the picture cache: %.1f MB\n", rssMegabytes());
-        QPixmapCache::clear();
-        malloc_trim(0);
-        std::fprintf(stderr, "without the style's pixmaps: %.1f MB\n", rssMegabytes());
         // What is left is either live (objects the toolkit or the pages keep)
         // or free memory of the heap on pages that a live object still
         // holds, which no trim can give back.
         const struct mallinfo2 heap = mallinfo2();
-        std::fprintf(stderr, "then the heap: %+.1f MB in use on idle, %.1f MB free inside it; the process's own %+.1f MB on idle\n",
-                     double(heap.uordblks) / 1048576.0 - idleHeap, double(heap.fordblks) / 1048576.0,
-                     statusMegabytes("RssAnon:") - idleAnon);
+        std::fprintf(stderr, "the heap: %+.1f MB in use on idle, %.1f MB free inside it\n",
+                     double(heap.uordblks) / 1048576.0 - idleHeap, double(heap.fordblks) / 1048576.0);
+        printLargestMappings();
+        printHeapPinning();
     }
     std::printf("memory %.3f %.3f %.3f %.3f %d\n", idle, typicalOpen, all, closed, windows);
     std::fflush(stdout);
@@ -321,6 +419,31 @@ struct PageFigures {
 };
 
 const char *verdict(bool holds) { return holds ? "holds" : "MISSED"; }
+
+// A constant piece of arithmetic, timed: run between the opens, it shows what
+// the machine itself does to the same work in the same minutes (a virtual
+// machine whose host takes the processor away now and then shows it as
+// spikes that no program can avoid).
+double fixedWorkMs(long loops)
+{
+    volatile double sum = 0;
+    QElapsedTimer t;
+    t.start();
+    for (long k = 0; k < loops; ++k)
+        sum = sum + double(k) * 1e-9;
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Loops that take about a millisecond here.
+long loopsPerMs()
+{
+    constexpr long probe = 1000000;
+    std::vector<double> t;
+    for (int i = 0; i < 9; ++i)
+        t.push_back(fixedWorkMs(probe));
+    std::sort(t.begin(), t.end());
+    return std::max(1000L, long(double(probe) / std::max(t[4], 1e-3)));
+}
 
 void usage()
 {
@@ -431,14 +554,20 @@ int main(int argc, char **argv)
     // go over all pages, so a warm open comes after the others, as a user's
     // second visit does.
     std::map<QString, std::vector<double>> times;
+    std::vector<double> machine;
+    const long loops = loopsPerMs();
     QElapsedTimer wall;
+    double machineMs = 0;
     wall.start();
     for (int r = 0; r < reps; ++r)
         for (const QString &name : names) {
             times[name].push_back(openAndCompute(name));
             closeAll();
+            machine.push_back(fixedWorkMs(loops));
+            machineMs += machine.back();
         }
-    const double timedSeconds = double(wall.elapsed()) / 1000.0;
+    const double timedSeconds = (double(wall.elapsed()) - machineMs) / 1000.0;
+    const Stats sMachine = statsOf(machine);
     const long faults = majorFaults() - faultsBefore;
     if (locked)
         munlockall();
@@ -478,6 +607,8 @@ int main(int argc, char **argv)
     std::printf("%-22s %9zu %9.2f %9.2f %9.2f\n", "all opens", sAll.count, sAll.median, sAll.p95, sAll.max);
     std::printf("%-22s %9zu %9.2f %9.2f %9.2f\n", "first opens", sFirst.count, sFirst.median, sFirst.p95, sFirst.max);
     std::printf("%-22s %9zu %9.2f %9.2f %9.2f\n", "warm opens", sWarm.count, sWarm.median, sWarm.p95, sWarm.max);
+    std::printf("%-22s %9zu %9.2f %9.2f %9.2f  (the machine: a fixed computation between the opens)\n",
+                "fixed 1 ms of work", sMachine.count, sMachine.median, sMachine.p95, sMachine.max);
     const double rssIdle = memory.idle, rssTypical = memory.typical, rssClosed = memory.closed;
     std::printf("\nmemory (resident, MB, a fresh process)\n");
     std::printf("  idle                         %8.1f\n", rssIdle);
@@ -490,6 +621,9 @@ int main(int argc, char **argv)
                 kTargetP95, verdict(sAll.p95 <= kTargetP95), kTargetMax, verdict(sAll.max <= kTargetMax),
                 sampled, kTargetTypicalRss, verdict(rssTypical <= kTargetTypicalRss), kTargetAfterClose,
                 verdict(rssClosed - rssIdle <= kTargetAfterClose));
+    if (sAll.max > kTargetMax && sMachine.median > 0)
+        std::printf("  (while the pages were opened, the fixed computation's slowest run took %.1f times its median)\n",
+                    sMachine.max / sMachine.median);
     std::fflush(stdout);
 
     if (!csvPath.isEmpty()) {
@@ -510,6 +644,8 @@ int main(int argc, char **argv)
             out << "rss_mb,all_open,,,,," << memory.all << '\n';
             out << "rss_mb,after_close,,,,," << rssClosed << '\n';
             out << "startup_ms,main_window,,,,," << startup << '\n';
+            out << "machine,fixed_1ms,," << sMachine.median << ',' << sMachine.p95 << ',' << sMachine.max << ','
+                << sMachine.count << '\n';
         }
     }
     rf::pages().reset();

@@ -339,4 +339,34 @@ TEST_F(PictureCache, ClosingDropsEveryIdlePixmapDecodedFromAFile)
     EXPECT_EQ(rf::pictureCacheFigures().pixmapBytes, 40 * 40 * 4);
 }
 
+TEST_F(PictureCache, AtRestEveryPictureNoImageShowsIsLetGoAndReadAgainWhenNeeded)
+{
+    const QString shown = writeSvg(QStringLiteral("rest_shown.svg"), "#ff0000");
+    const QString closed = writeSvg(QStringLiteral("rest_closed.svg"), "#00ff00");
+    rf::Image keep(&page_);
+    keep.setGeometry(0, 0, 40, 40);
+    ASSERT_TRUE(keep.loadFile(shown));
+    centre(keep);
+    {
+        rf::Image gone(&page_);
+        gone.setGeometry(0, 0, 40, 40);
+        ASSERT_TRUE(gone.loadFile(closed));
+        centre(gone);
+    }
+    ASSERT_EQ(rf::pictureCacheFigures().sources, 2);
+    rf::releaseMemoryAtRest();
+    // Within any reserve: the closed window's drawing goes, parsed file and
+    // pixmap; the one still on screen stays as it was.
+    EXPECT_EQ(rf::pictureCacheFigures().sources, 1);
+    EXPECT_EQ(rf::pictureCacheFigures().pixmaps, 1);
+    const rf::PictureCacheFigures before = rf::pictureCacheFigures();
+    EXPECT_EQ(centre(keep), QColor(Qt::red));
+    EXPECT_EQ(rf::pictureCacheFigures().renders, before.renders);
+    rf::Image back(&page_);
+    back.setGeometry(0, 0, 40, 40);
+    ASSERT_TRUE(back.loadFile(closed));
+    EXPECT_EQ(centre(back), QColor(Qt::green));
+    EXPECT_EQ(rf::pictureCacheFigures().parses, before.parses + 1);
+}
+
 } // namespace
