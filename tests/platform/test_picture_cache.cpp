@@ -194,20 +194,24 @@ TEST_F(PictureCache, AnAnimatedDrawingPlaysOnItsOwnRendererAndIsNeverKept)
     EXPECT_EQ(rf::pictureCacheFigures().pixmaps, 0);
 }
 
+// `keep` shows `shown`; another Image showed `closed` and is gone again.
+void showBothThenCloseOne(QWidget &page, rf::Image &keep, const QString &shown, const QString &closed, int side)
+{
+    keep.setGeometry(0, 0, side, side);
+    ASSERT_TRUE(keep.loadFile(shown));
+    centre(keep);
+    rf::Image gone(&page);
+    gone.setGeometry(0, 0, side, side);
+    ASSERT_TRUE(gone.loadFile(closed));
+    centre(gone);
+}
+
 TEST_F(PictureCache, ClosingLetsGoOfThePixmapsNoImageShows)
 {
     const QString shown = writeSvg(QStringLiteral("shown.svg"), "#ff0000", 200);
     const QString closed = writeSvg(QStringLiteral("closed.svg"), "#00ff00", 200);
     rf::Image keep(&page_);
-    keep.setGeometry(0, 0, 200, 200);
-    ASSERT_TRUE(keep.loadFile(shown));
-    centre(keep);
-    {
-        rf::Image gone(&page_);
-        gone.setGeometry(0, 0, 200, 200);
-        ASSERT_TRUE(gone.loadFile(closed));
-        centre(gone);
-    }
+    showBothThenCloseOne(page_, keep, shown, closed, 200);
     EXPECT_EQ(rf::pictureCacheFigures().pixmaps, 2);
     rf::trimIdlePixmaps(0);
     EXPECT_EQ(rf::pictureCacheFigures().pixmaps, 1);
@@ -344,15 +348,7 @@ TEST_F(PictureCache, AtRestEveryPictureNoImageShowsIsLetGoAndReadAgainWhenNeeded
     const QString shown = writeSvg(QStringLiteral("rest_shown.svg"), "#ff0000");
     const QString closed = writeSvg(QStringLiteral("rest_closed.svg"), "#00ff00");
     rf::Image keep(&page_);
-    keep.setGeometry(0, 0, 40, 40);
-    ASSERT_TRUE(keep.loadFile(shown));
-    centre(keep);
-    {
-        rf::Image gone(&page_);
-        gone.setGeometry(0, 0, 40, 40);
-        ASSERT_TRUE(gone.loadFile(closed));
-        centre(gone);
-    }
+    showBothThenCloseOne(page_, keep, shown, closed, 40);
     ASSERT_EQ(rf::pictureCacheFigures().sources, 2);
     rf::releaseMemoryAtRest();
     // Within any reserve: the closed window's drawing goes, parsed file and
