@@ -1258,7 +1258,10 @@ bool Image::loadFile(const QString &path)
         QObject::connect(m, &QMovie::frameChanged, this, [this](int) { update(); });
         m->start();
     } else {
-        source_ = loadPicture(path);
+        // A page builds many pictures that it shows only later, or never
+        // (the figures of other choices): each is decoded ahead when its
+        // control is shown, or now if it is on screen already.
+        source_ = loadPicture(path, isVisible() ? Decode::Now : Decode::WhenShown);
         if (!source_)
             return false;
         // An animated drawing (its own renderer) asks for its frames itself.
@@ -1272,6 +1275,13 @@ bool Image::loadFile(const QString &path)
 }
 
 bool Image::animated() const { return (movie_ && movie_->frameCount() != 1) || (source_ && source_->animated()); }
+
+void Image::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (source_ && !source_->animated() && pixmap_.isNull())
+        decodeAhead(*source_);
+}
 
 void Image::paintEvent(QPaintEvent *)
 {

@@ -68,7 +68,7 @@ public:
         return *cache;
     }
 
-    PicturePtr load(const QString &path);
+    PicturePtr load(const QString &path, bool decodeNow);
     QPixmap pixmap(const PictureSource &src, QSize logical, qreal dpr);
     void forget(quint64 source);
     void prefetch(const PictureSource &src);
@@ -107,7 +107,7 @@ private:
     void dropPixmap(QHash<PixmapKey, Rendered>::iterator it);
 };
 
-PicturePtr PictureCache::load(const QString &path)
+PicturePtr PictureCache::load(const QString &path, bool decodeNow)
 {
     const QFileInfo info(path);
     const QString key = info.absoluteFilePath();
@@ -119,7 +119,8 @@ PicturePtr PictureCache::load(const QString &path)
     if (it != sources_.end()) {
         if (it->modified == info.lastModified() && it->size == info.size()) {
             sourceUse_.splice(sourceUse_.begin(), sourceUse_, it->use);
-            prefetch(*it->picture);
+            if (decodeNow)
+                prefetch(*it->picture);
             return it->picture;
         }
         dropSource(key);   // edited since: read it again
@@ -168,7 +169,8 @@ PicturePtr PictureCache::load(const QString &path)
     figures.sources = int(sources_.size());
     figures.sourceBytes += src->weight_;
     evictSources();
-    prefetch(*src);
+    if (decodeNow)
+        prefetch(*src);
     return src;
 }
 
@@ -204,6 +206,7 @@ void PictureCache::prefetch(const PictureSource &src)
     auto promise = std::make_shared<std::promise<std::shared_ptr<QImage>>>();
     src.prefetch_ = promise->get_future().share();
     src.prefetchDpr_ = dpr;
+    ++figures.decodesAhead;
     decoders().start(
         [promise, file = rasterPath(src.path_, int(dpr)), stamp = src.stamp_, device = deviceSize(natural, dpr)] {
             promise->set_value(std::make_shared<QImage>(decodeRaster(file, stamp, device)));
@@ -383,12 +386,14 @@ QPixmap PictureSource::render(QSize logical, qreal dpr, bool *fromFile) const
 }
 
 // ---- the free functions ---------------------------------------------------------------------
-PicturePtr loadPicture(const QString &path)
+PicturePtr loadPicture(const QString &path, Decode decode)
 {
     if (path.isEmpty())
         return nullptr;
-    return PictureCache::instance().load(path);
+    return PictureCache::instance().load(path, decode == Decode::Now);
 }
+
+void decodeAhead(const PictureSource &picture) { PictureCache::instance().prefetch(picture); }
 
 PictureCacheFigures pictureCacheFigures() { return PictureCache::instance().figures; }
 

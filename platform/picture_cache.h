@@ -89,8 +89,13 @@ using PicturePtr = std::shared_ptr<const PictureSource>;
 // The parsed picture of a file (SVG, BMP, JPEG, PNG, GIF's first frame), or
 // null when the file is missing or holds no picture. The same object for
 // every caller while the file is unchanged on disk; an edited file is read
-// again.
-PicturePtr loadPicture(const QString &path);
+// again. Unless told otherwise, the decoding of a drawing's build-time file
+// starts at once on the decoding thread.
+enum class Decode { Now, WhenShown };
+PicturePtr loadPicture(const QString &path, Decode decode = Decode::Now);
+// Starts decoding the picture's own size for the primary screen, unless it
+// is decoding already or its pixmap is at hand (a control about to show it).
+void decodeAhead(const PictureSource &picture);
 
 // ---- the caches' bounds and figures (tests, the benchmark) ---------------------------
 struct PictureCacheFigures {
@@ -99,6 +104,7 @@ struct PictureCacheFigures {
     qint64 sourceBytes = 0;
     int renders = 0;           // pixmaps rendered (SVG drawn, raster scaled)
     int rasterReads = 0;       // pixmaps decoded from build-time PNG files
+    int decodesAhead = 0;      // decodings started on the decoding thread
     int pixmaps = 0;           // pixmaps held
     qint64 pixmapBytes = 0;
 };

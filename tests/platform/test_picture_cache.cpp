@@ -365,4 +365,31 @@ TEST_F(PictureCache, AtRestEveryPictureNoImageShowsIsLetGoAndReadAgainWhenNeeded
     EXPECT_EQ(rf::pictureCacheFigures().parses, before.parses + 1);
 }
 
+TEST_F(PictureCache, AFileIsDecodedAheadOnlyForAPictureOnScreenOrAboutToBe)
+{
+    const QString first = writeDetailedSvg(QStringLiteral("ahead1.svg"));
+    const QString second = writeDetailedSvg(QStringLiteral("ahead2.svg"));
+    ASSERT_TRUE(rf::writeRasters(first, first));
+    ASSERT_TRUE(rf::writeRasters(second, second));
+    // A page builds a figure in a panel it shows only when chosen.
+    QWidget window;
+    window.resize(200, 100);
+    QWidget panel(&window);
+    panel.setGeometry(0, 0, 100, 100);
+    panel.hide();
+    rf::Image figure(&panel);
+    figure.setGeometry(0, 0, 60, 40);
+    ASSERT_TRUE(figure.loadFile(first));
+    window.show();
+    EXPECT_EQ(rf::pictureCacheFigures().decodesAhead, 0);
+    panel.show();
+    EXPECT_EQ(rf::pictureCacheFigures().decodesAhead, 1);
+    figure.grab();   // painted from the decoded file, not drawn
+    EXPECT_EQ(rf::pictureCacheFigures().rasterReads, 1);
+    EXPECT_EQ(rf::pictureCacheFigures().renders, 0);
+    // A picture put on a control already on screen starts at once.
+    ASSERT_TRUE(figure.loadFile(second));
+    EXPECT_EQ(rf::pictureCacheFigures().decodesAhead, 2);
+}
+
 } // namespace
