@@ -13,7 +13,9 @@
 
 namespace rf {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+namespace {
+// Set before the toolkit starts any thread.
+int &withHeapSettings(int &argc)
 {
 #ifdef __GLIBC__
     // Window buffers and pictures (a page window's back buffer is some 3 MB)
@@ -21,8 +23,17 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // itself the allocator raises this threshold after the first such buffer
     // is freed, and a closed window's buffers then stay in the heap.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // One heap for every thread. A thread's heap of its own (the picture
+    // decoding's) keeps what it once held resident after the thread ends,
+    // out of reach of the release that gives the main heap back; the few
+    // threads here allocate little and seldom at the same moment.
+    mallopt(M_ARENA_MAX, 1);
 #endif
+    return argc;
 }
+} // namespace
+
+Application::Application(int &argc, char **argv) : QApplication(withHeapSettings(argc), argv) {}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

@@ -175,9 +175,10 @@ PicturePtr PictureCache::load(const QString &path, bool decodeNow)
 }
 
 // One decoding thread: a page's pictures decode in a few milliseconds while
-// its window is being built, and every further thread would keep a heap of
-// its own. The thread ends soon after its last picture, before the idle
-// release below, so that the blocks it keeps for reuse go back with it.
+// its window is laid out and computed, and more threads opened no page
+// faster. The thread ends soon after its last picture, before the idle
+// release below, so that the freed blocks it keeps for its own reuse go
+// back to the heap with it.
 static QThreadPool &decoders()
 {
     // Owned by the application, which waits for a running decoding when it ends.
