@@ -19,10 +19,13 @@ int &withHeapSettings(int &argc)
 {
 #ifdef __GLIBC__
     // Window buffers and pictures (a page window's back buffer is some 3 MB)
-    // get pages of their own that go back to the system when freed. Left to
-    // itself the allocator raises this threshold after the first such buffer
-    // is freed, and a closed window's buffers then stay in the heap.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // come from the heap and are used again by the next window, rather than
+    // fresh pages from the system that must be cleared on first touch and
+    // handed back at every closing. Nor does a free shrink the heap: the
+    // release after a second of rest (releaseIdleMemorySoon) gives back
+    // whatever is free then, wherever it lies.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     // One heap for every thread. A thread's heap of its own (the picture
     // decoding's) keeps what it once held resident after the thread ends,
     // out of reach of the release that gives the main heap back; the few
