@@ -205,12 +205,15 @@ void PictureCache::prefetch(const PictureSource &src)
     if (pixmaps_.contains(PixmapKey{src.id_, natural.width(), natural.height(), int(std::lround(dpr * 1000))}))
         return;
     auto promise = std::make_shared<std::promise<std::shared_ptr<QImage>>>();
+    auto taken = std::make_shared<std::atomic_bool>(false);
     src.prefetch_ = promise->get_future().share();
     src.prefetchDpr_ = dpr;
+    src.prefetchTaken_ = taken;
     ++figures.decodesAhead;
     decoders().start(
-        [promise, file = rasterPath(src.path_, int(dpr)), stamp = src.stamp_, device = deviceSize(natural, dpr)] {
-            promise->set_value(std::make_shared<QImage>(decodeRaster(file, stamp, device)));
+        [promise, taken, file = rasterPath(src.path_, int(dpr)), stamp = src.stamp_, device = deviceSize(natural, dpr)] {
+            if (!taken->exchange(true))
+                promise->set_value(std::make_shared<QImage>(decodeRaster(file, stamp, device)));
         });
 }
 
@@ -275,7 +278,7 @@ void PictureCache::trimIdle(qint64 keepBytes)
     // Decodings started for pictures no control holds any more.
     for (const Source &source : std::as_const(sources_))
         if (source.picture.use_count() == 1)
-            source.picture->prefetch_ = {};
+            source.picture->dropDecoding();
     // Walk from the most recent: the idle pixmaps within the reserve stay.
     qint64 idle = 0;
     for (auto use = pixmapUse_.begin(); use != pixmapUse_.end();) {
@@ -323,7 +326,11 @@ void PictureCache::reset()
 }
 
 // ---- PictureSource ----------------------------------------------------------------------------
-PictureSource::~PictureSource() { PictureCache::instance().forget(id_); }
+PictureSource::~PictureSource()
+{
+    dropDecoding();
+    PictureCache::instance().forget(id_);
+}
 
 QPixmap PictureSource::pixmap(QSize logical, qreal dpr) const
 {
@@ -341,6 +348,14 @@ QSvgRenderer *PictureSource::renderer() const
     return svg_.get();
 }
 
+void PictureSource::dropDecoding() const
+{
+    if (prefetchTaken_)
+        prefetchTaken_->store(true);   // a decoding not begun is not begun
+    prefetchTaken_.reset();
+    prefetch_ = {};
+}
+
 QPixmap PictureSource::readRaster(QSize logical, qreal dpr) const
 {
     if (!hasRasters() || logical != natural_)
@@ -348,10 +363,12 @@ QPixmap PictureSource::readRaster(QSize logical, qreal dpr) const
     if (std::find(std::begin(kRasterRatios), std::end(kRasterRatios), dpr) == std::end(kRasterRatios))
         return {};
     QImage image;
-    if (prefetch_.valid() && prefetchDpr_ == dpr) {
+    if (prefetch_.valid() && prefetchDpr_ == dpr && prefetchTaken_->exchange(true)) {
         image = std::move(*prefetch_.get());   // decoded meanwhile, or wait for the rest
         prefetch_ = {};
+        prefetchTaken_.reset();
     } else {
+        dropDecoding();   // not begun yet: no waiting for the files ahead of it
         image = decodeRaster(rasterPath(path_, int(dpr)), stamp_, deviceSize(logical, dpr));
     }
     if (image.isNull())

@@ -35,6 +35,7 @@
 #include <QSize>
 #include <QString>
 #include <future>
+#include <atomic>
 #include <memory>
 
 class QSvgRenderer;
@@ -67,6 +68,7 @@ private:
     PictureSource() = default;
     QPixmap render(QSize logical, qreal dpr, bool *fromFile = nullptr) const;
     QPixmap readRaster(QSize logical, qreal dpr) const;
+    void dropDecoding() const;
 
     QString path_;
     quint64 id_ = 0;
@@ -77,6 +79,10 @@ private:
     // second reference (which would make the pixmap a copy).
     mutable std::shared_future<std::shared_ptr<QImage>> prefetch_;
     mutable qreal prefetchDpr_ = 0;
+    // Whoever sets it first decodes: the decoding thread when it comes to
+    // the file, or a paint that needs the picture while the file still
+    // waits its turn behind others.
+    mutable std::shared_ptr<std::atomic_bool> prefetchTaken_;
     mutable std::unique_ptr<QSvgRenderer> svg_;
     QImage image_;
     QSize natural_;
