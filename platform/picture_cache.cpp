@@ -455,13 +455,6 @@ void releaseMemoryAtRest()
     QFont::cleanup();
 }
 
-void releaseHeap()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 void releaseIdleMemorySoon()
 {
     QCoreApplication *app = QCoreApplication::instance();
@@ -490,7 +483,7 @@ void releaseIdleMemorySoon()
         QObject::connect(heapTrim.data(), &QTimer::timeout, [] {
             if (bookAtRest())
                 releaseMemoryAtRest();
-            releaseHeap();
+            malloc_trim(0);
         });
     }
     heapTrim->start();

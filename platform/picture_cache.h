@@ -132,7 +132,6 @@ void releaseIdleMemorySoon();
 int heapReleaseDelayMs();
 bool bookAtRest();
 void releaseMemoryAtRest();
-void releaseHeap();
 // Empties both caches and zeroes the figures (tests).
 void resetPictureCache();
 

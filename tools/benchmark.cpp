@@ -191,14 +191,23 @@ double openAndCompute(const QString &name)
     return ms;
 }
 
+// A child process of the benchmark: the program's application with its
+// defaults, the offscreen stand-ins, and the program folder to work in.
+struct ChildProcess {
+    ChildProcess(int &argc, char **argv, const QString &folder) : app(argc, argv)
+    {
+        rf::setProgramFolder(folder);
+    }
+    rf::Application app;
+    bool defaults = (rf::installApplicationDefaults(), true);
+    rftools::OffscreenWorld world;
+};
+
 // The start-up of main(): the main window loaded, shown and painted, timed
 // from the start of the process's main(). Prints the time in ms.
 int startupChild(int argc, char **argv, const QString &folder, const QElapsedTimer &sinceMain)
 {
-    rf::Application app(argc, argv);
-    rf::installApplicationDefaults();
-    rftools::OffscreenWorld world;
-    rf::setProgramFolder(folder);
+    ChildProcess child(argc, argv, folder);
     rf::Page *mainWindow = rf::pages().byName(QStringLiteral("Form1"));
     if (!mainWindow)
         return 2;
@@ -230,6 +239,16 @@ void printLargestMappings()
     std::sort(maps.begin(), maps.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     for (std::size_t i = 0; i < std::min<std::size_t>(12, maps.size()); ++i)
         std::fprintf(stderr, "  %7ld kB %s\n", maps[i].first, maps[i].second.constData());
+}
+
+// "48 bytes", "up to 384 bytes", "over 1 KB": a block's size, coarsely.
+QByteArray sizeClass(std::size_t size)
+{
+    if (size <= 64)
+        return QByteArray::number(qulonglong(size)) + " bytes";
+    if (size <= 1024)
+        return "up to " + QByteArray::number(qulonglong((size + 127) / 128 * 128)) + " bytes";
+    return "over 1 KB";
 }
 
 // Walks the main heap's chunks and tells what live objects sit on the
@@ -278,9 +297,9 @@ void printHeapPinning()
             kind = QByteArray(info.dli_sname + 4);
         else if (*reinterpret_cast<const qint32 *>(p + 16) > 0 && *reinterpret_cast<const qint32 *>(p + 16) < 1000
                  && *reinterpret_cast<const qint64 *>(p + 24) > 0 && 16 + *reinterpret_cast<const qint64 *>(p + 24) * 2 <= qint64(size))
-            kind = "array data " + QByteArray::number(qulonglong(size <= 64 ? size : size <= 1024 ? (size + 127) / 128 * 128 : 9999));
+            kind = "array data, " + sizeClass(size);   // a reference count and a capacity that fits
         else
-            kind = "size " + QByteArray::number(qulonglong(size <= 64 ? size : size <= 1024 ? (size + 127) / 128 * 128 : 9999));
+            kind = "blocks of " + sizeClass(size);
         auto &k = kinds[kind];
         k.second++;
         long &last = lastPage[kind];
@@ -311,10 +330,7 @@ void printHeapPinning()
 // Prints "first_ms <ms>".
 int firstOpenChild(int argc, char **argv, const QString &folder, const QString &name)
 {
-    rf::Application app(argc, argv);
-    rf::installApplicationDefaults();
-    rftools::OffscreenWorld world;
-    rf::setProgramFolder(folder);
+    ChildProcess child(argc, argv, folder);
     startAtMainWindow();
     std::printf("first_ms %.3f\n", openAndCompute(name));
     std::fflush(stdout);
@@ -328,10 +344,7 @@ int firstOpenChild(int argc, char **argv, const QString &folder, const QString &
 // "memory <idle> <typical> <all> <closed> <windows>".
 int memoryChild(int argc, char **argv, const QString &folder, int typical, const QStringList &names)
 {
-    rf::Application app(argc, argv);
-    rf::installApplicationDefaults();
-    rftools::OffscreenWorld world;
-    rf::setProgramFolder(folder);
+    ChildProcess child(argc, argv, folder);
     startAtMainWindow();
     const double idle = rssMegabytes();
     const double idleAnon = statusMegabytes("RssAnon:"), idleFile = statusMegabytes("RssFile:");
@@ -588,8 +601,6 @@ int main(int argc, char **argv)
         }
     const double timedSeconds = (double(wall.elapsed()) - machineMs) / 1000.0;
     const Stats sMachine = statsOf(machine);
-
-
     const long faults = majorFaults() - faultsBefore;
     if (locked)
         munlockall();
