@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/dispatch.h"
+#include "platform/picture_cache.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -37,6 +38,8 @@ int &withHeapSettings(int &argc)
 } // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(withHeapSettings(argc), argv) {}
+
+Application::~Application() { finishDecoding(); }
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

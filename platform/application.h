@@ -12,6 +12,7 @@ namespace rf {
 class Application final : public QApplication {
 public:
     Application(int &argc, char **argv);
+    ~Application() override;
     bool notify(QObject *receiver, QEvent *event) override;
 };
 

@@ -179,10 +179,17 @@ PicturePtr PictureCache::load(const QString &path, bool decodeNow)
 // faster. The thread ends soon after its last picture, before the idle
 // release below, so that the freed blocks it keeps for its own reuse go
 // back to the heap with it.
+static QPointer<QThreadPool> &decoderPool()
+{
+    static QPointer<QThreadPool> pool;
+    return pool;
+}
+
 static QThreadPool &decoders()
 {
-    // Owned by the application, which waits for a running decoding when it ends.
-    static QPointer<QThreadPool> pool;
+    // Owned by the application, which waits for a running decoding when it
+    // ends (finishDecoding).
+    QPointer<QThreadPool> &pool = decoderPool();
     if (!pool) {
         pool = new QThreadPool(QCoreApplication::instance());
         pool->setMaxThreadCount(1);
@@ -491,5 +498,11 @@ void releaseIdleMemorySoon()
 }
 
 void resetPictureCache() { PictureCache::instance().reset(); }
+
+void finishDecoding()
+{
+    if (QThreadPool *pool = decoderPool())
+        pool->waitForDone();
+}
 
 } // namespace rf

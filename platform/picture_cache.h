@@ -134,5 +134,9 @@ bool bookAtRest();
 void releaseMemoryAtRest();
 // Empties both caches and zeroes the figures (tests).
 void resetPictureCache();
+// Waits for the decoding under way. The application calls it before the
+// toolkit's own thread pools stop: a large picture's conversion on the
+// decoding thread hands its stripes to them, and would wait for ever.
+void finishDecoding();
 
 } // namespace rf
