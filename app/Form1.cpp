@@ -52,7 +52,7 @@ void unloadPage(const char *name)
 
 void storeTipsFlag() { WriteIniValue(kTipSection, kTipKey, QString::number(ShowTips)); }
 
-Form1::Form1() : Page(QStringLiteral("Form1")) {}
+Form1::Form1() : UiPage(QStringLiteral("Form1")) {}
 
 Form1::~Form1()
 {

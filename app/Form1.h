@@ -34,7 +34,7 @@ struct MainMenuRow {
 };
 const std::vector<MainMenuRow> &mainMenuRows();
 
-class Form1 final : public rf::Page {
+class Form1 final : public rf::UiPage<Form1> {
 public:
     Form1();
     ~Form1() override;
@@ -50,11 +50,6 @@ public:
         rf::MenuItem *mnuIndexItem = nullptr;
         rf::MenuItem *mnuHelpItem = nullptr;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // Centres a window on the screen by its outer size: top first, then left.
     void FormCenter(rf::Form &window);
@@ -77,5 +72,6 @@ private:
     void mnuGreekItem_Click();
     void popupContentsOver(rf::Control *c, double xTw, double yTw);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -4,7 +4,7 @@
 
 using namespace rf;
 
-Form2::Form2() : Page(QStringLiteral("Form2")) {}
+Form2::Form2() : UiPage(QStringLiteral("Form2")) {}
 
 void Form2::build(Form &f)
 {

@@ -3,7 +3,7 @@
 
 #include "app/page.h"
 
-class Form2 final : public rf::Page {
+class Form2 final : public rf::UiPage<Form2> {
 public:
     Form2();
 
@@ -11,14 +11,10 @@ public:
         rf::TextBox *Text1 = nullptr;
         rf::Line *Line1 = nullptr, *Line2 = nullptr, *Line3 = nullptr, *Line4 = nullptr;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

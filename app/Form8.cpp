@@ -8,7 +8,7 @@
 
 using namespace rf;
 
-Form8::Form8() : Page(QStringLiteral("Form8")) {}
+Form8::Form8() : UiPage(QStringLiteral("Form8")) {}
 
 void Form8::build(Form &f)
 {

@@ -5,7 +5,7 @@
 
 #include "app/page.h"
 
-class Form8 final : public rf::Page {
+class Form8 final : public rf::UiPage<Form8> {
 public:
     Form8();
 
@@ -15,11 +15,6 @@ public:
         rf::CommandButton *Command1 = nullptr;
         rf::Line *Line1 = nullptr, *Line2 = nullptr, *Line3 = nullptr, *Line4 = nullptr;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // Closes the page without storing its box: when the program ends the main
     // window stores the flag itself, from the choice the user made last.
@@ -32,6 +27,7 @@ private:
     void Command1_Click();
     void storeBoxState();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     bool storeOnUnload_ = true;
 };

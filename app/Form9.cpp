@@ -64,7 +64,7 @@ private:
 };
 } // namespace
 
-Form9::Form9() : Page(QStringLiteral("Form9")) {}
+Form9::Form9() : UiPage(QStringLiteral("Form9")) {}
 
 std::vector<SurfaceTextLine> Form9::textLines()
 {

@@ -24,7 +24,7 @@ struct SurfaceTextLine {
 void printSurfaceText(rf::Canvas &canvas, const std::vector<SurfaceTextLine> &lines, const QFont &font,
                       const QColor &color);
 
-class Form9 final : public rf::Page {
+class Form9 final : public rf::UiPage<Form9> {
 public:
     Form9();
 
@@ -34,11 +34,6 @@ public:
         rf::Label *Label4 = nullptr;
         rf::Label *LblLink = nullptr;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The text that the start-up writes on the page.
     static std::vector<SurfaceTextLine> textLines();
@@ -53,5 +48,6 @@ private:
     void Frame1_MouseMove();
     void highlight(rf::Label *link);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -53,7 +53,7 @@ const IndexPageData *findIndexPage(const QString &name)
     return nullptr;
 }
 
-IndexPage::IndexPage(const IndexPageData &data) : Page(text(data.name)), data_(data) {}
+IndexPage::IndexPage(const IndexPageData &data) : UiPage(text(data.name)), data_(data) {}
 
 void IndexPage::build(Form &f)
 {

@@ -53,7 +53,7 @@ std::span<const IndexPageData> indexPageTable();
 // The data of the index page `name`, or nullptr when it is not one.
 const IndexPageData *findIndexPage(const QString &name);
 
-class IndexPage : public Page {
+class IndexPage : public UiPage<IndexPage> {
 public:
     explicit IndexPage(const IndexPageData &data);
 
@@ -61,11 +61,6 @@ public:
         Frame *Frame1 = nullptr;
         ListBox *List1 = nullptr;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
     const IndexPageData &data() const { return data_; }
 
     // Fills List1 with the page's entries, in entry order. Runs once per
@@ -81,6 +76,7 @@ private:
     void OpenSelectedEntry();
 
     const IndexPageData &data_;
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };
 

@@ -2,15 +2,16 @@
 // A page: a persistent object (its own variables live as long as the
 // program) plus a window that exists only while the page is loaded.
 //
-//   class Form110c final : public rf::Page {
+//   class Form110c final : public rf::UiPage<Form110c> {
 //   public:
-//       Form110c() : Page("Form110c") {}
+//       Form110c() : UiPage("Form110c") {}
 //       struct Ui { rf::TextBox *Text1; rf::CommandButton *Command1; ... };
-//       Ui &ui() { load(); return ui_; }          // first touch loads the page
+//       // ui(), from UiPage: the first touch loads the page
 //   private:
 //       void build(rf::Form &f) override;          // controls with design values
 //       void Form_Load() override;
 //       void Command1_Click();
+//       friend UiPage;                             // ui() reaches ui_
 //       Ui ui_{};
 //       double f = 0;                               // survives unload
 //   };
@@ -104,6 +105,22 @@ private:
     std::unique_ptr<Form> form_;
     bool loading_ = false;
     bool unloading_ = false;
+};
+
+// A page with typed controls: `P` declares its `struct Ui` and keeps a
+// `Ui ui_{}` filled by build(); ui() loads the page on first touch and gives
+// them. `Base` is rf::Page or a family's page base (whose constructors it
+// takes over). The page befriends it (`friend UiPage;`) so that ui_ stays
+// private.
+template <class P, class Base = Page>
+class UiPage : public Base {
+public:
+    using Base::Base;
+    auto &ui()
+    {
+        this->load();
+        return static_cast<P &>(*this).ui_;
+    }
 };
 
 // ---- the page registry -----------------------------------------------------

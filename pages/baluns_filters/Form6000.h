@@ -13,9 +13,9 @@
 
 #include <array>
 
-class Form6000 final : public rf::Page {
+class Form6000 final : public rf::UiPage<Form6000> {
 public:
-    Form6000() : Page(QStringLiteral("Form6000")) {}
+    Form6000() : UiPage(QStringLiteral("Form6000")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame7, *Frame12;                     // inputs, results, core material
@@ -31,11 +31,6 @@ public:
         rf::CommandButton *Command1, *Command2, *Command3;
         rf::Image *Image1, *Image2, *Image3;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // Iron-powder toroids (μ = 10): AL in µH per 100 turns, magnetic
     // cross-section in cm², magnetic path length in cm.
@@ -68,6 +63,7 @@ private:
     void applyIronPowderCore();
     void applyFerriteCore();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Inputs as last read.
     double f1_ = 0, f2_ = 0, sourceR_ = 0, loadR_ = 0, alIron_ = 0, alFerrite_ = 0, k_ = 0;

@@ -8,23 +8,19 @@
 
 #include "app/page.h"
 
-class Form6001 final : public rf::Page {
+class Form6001 final : public rf::UiPage<Form6001> {
 public:
-    Form6001() : Page(QStringLiteral("Form6001")) {}
+    Form6001() : UiPage(QStringLiteral("Form6001")) {}
 
     struct Ui {
         rf::Image *Image1, *Image2, *Image3;
         rf::Label *Label1, *Label2, *Label3;   // picture titles
         rf::CommandButton *Command1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
     void Command1_Click();
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

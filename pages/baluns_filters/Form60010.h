@@ -10,9 +10,9 @@
 
 #include <array>
 
-class Form60010 final : public rf::Page {
+class Form60010 final : public rf::UiPage<Form60010> {
 public:
-    Form60010() : Page(QStringLiteral("Form60010")) {}
+    Form60010() : UiPage(QStringLiteral("Form60010")) {}
 
     struct Ui {
         rf::Frame *Frame1;                       // "Διδονται:"
@@ -24,11 +24,6 @@ public:
         rf::CommandButton *Command1, *Command2;
         rf::Image *Image1, *Image2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -37,6 +32,7 @@ private:
     void Command2_Click();
     void Frame3_Click(int index);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, vf = 0;                        // MHz, velocity factor
     double lambda = 0, L1 = 0, L3 = 0;           // m

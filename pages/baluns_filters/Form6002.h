@@ -10,22 +10,18 @@
 
 #include <array>
 
-class Form6002 final : public rf::Page {
+class Form6002 final : public rf::UiPage<Form6002> {
 public:
-    Form6002() : Page(QStringLiteral("Form6002")) {}
+    Form6002() : UiPage(QStringLiteral("Form6002")) {}
 
     struct Ui {
         rf::Image *Image1, *Image2, *Image3;
         rf::Label *Label1;                     // the stacked-cores note
         std::array<rf::Line *, 6> lines;       // Line1..Line6
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -7,20 +7,16 @@
 
 #include "app/page.h"
 
-class Form6003 final : public rf::Page {
+class Form6003 final : public rf::UiPage<Form6003> {
 public:
-    Form6003() : Page(QStringLiteral("Form6003")) {}
+    Form6003() : UiPage(QStringLiteral("Form6003")) {}
 
     struct Ui {
         rf::Image *Image1, *Image2, *Image3;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -8,20 +8,16 @@
 
 #include "app/page.h"
 
-class Form6004 final : public rf::Page {
+class Form6004 final : public rf::UiPage<Form6004> {
 public:
-    Form6004() : Page(QStringLiteral("Form6004")) {}
+    Form6004() : UiPage(QStringLiteral("Form6004")) {}
 
     struct Ui {
         rf::Image *Image1, *Image2, *Image3, *Image4;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

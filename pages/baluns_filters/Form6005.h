@@ -47,9 +47,9 @@
 
 #include "app/page.h"
 
-class Form6005 final : public rf::Page {
+class Form6005 final : public rf::UiPage<Form6005> {
 public:
-    Form6005() : Page(QStringLiteral("Form6005")) {}
+    Form6005() : UiPage(QStringLiteral("Form6005")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5;
@@ -65,11 +65,6 @@ public:
         rf::Label *Label7, *Label8, *Label9, *Label10, *Label11, *Label12, *Label13, *Label14;
         rf::Image *Image1, *Image2, *Image3;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The usual hand-in, in the order above: Text1 ← f as number text,
     // Text2 ← pipe (cm, as the caller writes it), with `rg58` Option2
@@ -93,6 +88,7 @@ private:
     // The three frequency presets "κατα ARRL".
     void applyPreset(double pipe, double freq);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double pipeD_ = 0;    // D, pipe outer diameter, cm
     double cableD_ = 0;   // d, cable outer diameter, mm

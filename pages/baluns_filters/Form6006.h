@@ -9,9 +9,9 @@
 
 #include "app/page.h"
 
-class Form6006 final : public rf::Page {
+class Form6006 final : public rf::UiPage<Form6006> {
 public:
-    Form6006() : Page(QStringLiteral("Form6006")) {}
+    Form6006() : UiPage(QStringLiteral("Form6006")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3;
@@ -22,11 +22,6 @@ public:
         rf::CommandButton *Command1, *Command2;
         rf::Image *Image1;                       // the transceiver
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -34,6 +29,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double d = 0, vf = 0;                        // mm, velocity factor (f is in Freq)
     double lambda = 0, x = 0, ratio = 0;         // cm, d/λ, L/λ

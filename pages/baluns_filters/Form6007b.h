@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form6007b final : public rf::Page {
+class Form6007b final : public rf::UiPage<Form6007b> {
 public:
-    Form6007b() : Page(QStringLiteral("Form6007b")) {}
+    Form6007b() : UiPage(QStringLiteral("Form6007b")) {}
 
     struct Ui {
         rf::Frame *Frame1;                                  // "Δεδομένα"
@@ -23,11 +23,6 @@ public:
         rf::Label *Label1;                                  // the eight result lines
         rf::Image *Image1, *Image2, *Image3;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -42,6 +37,7 @@ private:
     // A cable of the list: its insulation diameters into the boxes.
     void chooseCable(double inner, double outer, bool compute);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;                      // MHz
     double d1 = 0, d2 = 0, d3 = 0;     // mm

@@ -12,9 +12,9 @@
 
 #include <cstdint>
 
-class Form6008 final : public rf::Page {
+class Form6008 final : public rf::UiPage<Form6008> {
 public:
-    Form6008() : Page(QStringLiteral("Form6008")) {}
+    Form6008() : UiPage(QStringLiteral("Form6008")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5;
@@ -28,11 +28,6 @@ public:
         rf::Label *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20;
         rf::Frame *Frame6;                           // covers drawing b)
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -41,6 +36,7 @@ private:
     void Command2_Click();
     void Command3_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, d = 0;                         // MHz, mm
     double lambda = 0, cupD = 0, cupLength = 0;  // m, mm, mm

@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-class Form6009 final : public rf::Page {
+class Form6009 final : public rf::UiPage<Form6009> {
 public:
-    Form6009() : Page(QStringLiteral("Form6009")) {}
+    Form6009() : UiPage(QStringLiteral("Form6009")) {}
 
     struct Ui {
         rf::Image *Image1, *Image2;
@@ -20,16 +20,12 @@ public:
         rf::Image *Image3;          // inside Frame1
         rf::CommandButton *Command1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
     void Form_Load() override;
     void Command1_Click();
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     int16_t panelState_ = 0;   // 1: the panel is hidden, the next press shows it
 };

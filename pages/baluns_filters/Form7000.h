@@ -5,9 +5,9 @@
 
 #include "app/page.h"
 
-class Form7000 final : public rf::Page {
+class Form7000 final : public rf::UiPage<Form7000> {
 public:
-    Form7000() : Page(QStringLiteral("Form7000")) {}
+    Form7000() : UiPage(QStringLiteral("Form7000")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3;
@@ -19,11 +19,6 @@ public:
         rf::Label *Label9;                                   // the note
         rf::Image *Image1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -33,6 +28,7 @@ private:
     void Label3_Click();
     void Label1_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The last successful computation; the coil links hand these over.
     double f = 0, L1 = 0, C1 = 0, L2 = 0, C2 = 0;

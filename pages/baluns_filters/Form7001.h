@@ -5,9 +5,9 @@
 
 #include "app/page.h"
 
-class Form7001 final : public rf::Page {
+class Form7001 final : public rf::UiPage<Form7001> {
 public:
-    Form7001() : Page(QStringLiteral("Form7001")) {}
+    Form7001() : UiPage(QStringLiteral("Form7001")) {}
 
     struct Ui {
         rf::Image *Image1;
@@ -18,11 +18,6 @@ public:
         rf::Label *Label4, *Label6, *Label8;                 // L1 = L2 µH, C1 = C3 pF, C2 pF
         rf::Label *Label10;                                  // "fc" on the response sketch
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -34,6 +29,7 @@ private:
     void Label3_Click();
     void Label4_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double fc = 0, R = 0, QL = 0;
     double L1 = 0, L2 = 0, C1 = 0, C3 = 0, C2 = 0;   // last successful computation

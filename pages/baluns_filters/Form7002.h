@@ -8,9 +8,9 @@
 
 #include <array>
 
-class Form7002 final : public rf::Page {
+class Form7002 final : public rf::UiPage<Form7002> {
 public:
-    Form7002() : Page(QStringLiteral("Form7002")) {}
+    Form7002() : UiPage(QStringLiteral("Form7002")) {}
 
     struct Ui {
         rf::Image *Image1, *Image2;                          // λ/4 and λ/2 pictures
@@ -24,11 +24,6 @@ public:
         rf::Label *Label15, *Label17;                        // "Y=" captions
         rf::Label *Label16, *Label18;                        // Y of the λ/4 and λ/2 filters
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -38,6 +33,7 @@ private:
     void Command3_Click();
     void buildResults(rf::Form &form, int i, rf::Frame *frame);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, A = 0;
 };

@@ -5,9 +5,9 @@
 
 #include "app/page.h"
 
-class Form7002b final : public rf::Page {
+class Form7002b final : public rf::UiPage<Form7002b> {
 public:
-    Form7002b() : Page(QStringLiteral("Form7002b")) {}
+    Form7002b() : UiPage(QStringLiteral("Form7002b")) {}
 
     struct Ui {
         rf::Frame *Frame1;
@@ -18,11 +18,6 @@ public:
         rf::Label *Label8, *Label11;                         // tuning capacitance, plate diameter d
         rf::Label *Label9, *Label10;                         // "50Ω" at the connectors
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -31,6 +26,7 @@ private:
     void Command2_Click();
     void buildDrawing(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;
 };

@@ -13,9 +13,9 @@ namespace filters {
 class PressChecks;
 }
 
-class Form7003 final : public rf::Page {
+class Form7003 final : public rf::UiPage<Form7003> {
 public:
-    Form7003() : Page(QStringLiteral("Form7003")) {}
+    Form7003() : UiPage(QStringLiteral("Form7003")) {}
 
     struct Ui {
         rf::Image *Image1;
@@ -32,11 +32,6 @@ public:
         std::array<rf::Label *, 2> Label13;                  // "1" on the sketch and in the constant-k cell
         std::array<rf::Label *, 2> Label14;                  // "f1", "f2" on the sketch
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -56,6 +51,7 @@ private:
     void Label21_Click();
     void Label4_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f1 = 0, f2 = 0, R = 0;
     // Coil values of the last successful computations, handed to Form11.

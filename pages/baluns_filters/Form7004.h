@@ -14,9 +14,9 @@ struct KSection;
 struct MSection;
 } // namespace filters
 
-class Form7004 final : public rf::Page {
+class Form7004 final : public rf::UiPage<Form7004> {
 public:
-    Form7004() : Page(QStringLiteral("Form7004")) {}
+    Form7004() : UiPage(QStringLiteral("Form7004")) {}
 
     struct Ui {
         rf::Image *Image1;
@@ -34,11 +34,6 @@ public:
         std::array<rf::Label *, 4> Label24;                  // "1" .. "4" on the response sketches
         std::array<rf::Label *, 6> Label25;                  // "fc" and "foo" marks of the sketches
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -66,6 +61,7 @@ private:
     void Label19_Click();
     void Label21_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double fc = 0, R = 0, m = 0;
     // Coil values of the last successful computations, handed to Form11.

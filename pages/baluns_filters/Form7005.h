@@ -9,9 +9,9 @@
 
 #include <array>
 
-class Form7005 final : public rf::Page {
+class Form7005 final : public rf::UiPage<Form7005> {
 public:
-    Form7005() : Page(QStringLiteral("Form7005")) {}
+    Form7005() : UiPage(QStringLiteral("Form7005")) {}
 
     struct Ui {
         rf::Image *Image1;
@@ -23,11 +23,6 @@ public:
         rf::Label *Label4, *Label5, *Label6, *Label7;        // L1k, C1k, L2k, C2k
         std::array<rf::Label *, 2> Label8;                   // "f1", "f2" on the sketch
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -37,6 +32,7 @@ private:
     void Label4_Click();
     void Label6_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f1 = 0, f2 = 0, R = 0;
     double L1k = 0, L2k = 0;   // coil values of the last successful computation

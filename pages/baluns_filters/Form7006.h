@@ -4,9 +4,9 @@
 
 #include "app/page.h"
 
-class Form7006 final : public rf::Page {
+class Form7006 final : public rf::UiPage<Form7006> {
 public:
-    Form7006() : Page(QStringLiteral("Form7006")) {}
+    Form7006() : UiPage(QStringLiteral("Form7006")) {}
 
     struct Ui {
         // The panels, one visible at a time. Menu item 4 shows Frame5 (the
@@ -19,11 +19,6 @@ public:
         rf::Image *Image5;                                   // printed circuit board (Frame5)
         rf::Image *Image6;                                   // typical installation (Frame6)
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -36,5 +31,6 @@ private:
     void mnuEgatastasiItem_Click();
     void showOnly(rf::Frame *panel);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form7007 final : public rf::Page {
+class Form7007 final : public rf::UiPage<Form7007> {
 public:
-    Form7007() : Page(QStringLiteral("Form7007")) {}
+    Form7007() : UiPage(QStringLiteral("Form7007")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4;        // the panels, one visible at a time
@@ -18,11 +18,6 @@ public:
         rf::Label *Label15;                                  // note of thanks
         rf::CommandButton *Command1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -34,5 +29,6 @@ private:
     void mnuOdigeiesItem_Click();
     void Command1_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

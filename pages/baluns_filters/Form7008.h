@@ -4,21 +4,17 @@
 
 #include "app/page.h"
 
-class Form7008 final : public rf::Page {
+class Form7008 final : public rf::UiPage<Form7008> {
 public:
-    Form7008() : Page(QStringLiteral("Form7008")) {}
+    Form7008() : UiPage(QStringLiteral("Form7008")) {}
 
     struct Ui {
         rf::Image *Image1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -5,22 +5,18 @@
 
 #include "app/page.h"
 
-class Form7009 final : public rf::Page {
+class Form7009 final : public rf::UiPage<Form7009> {
 public:
-    Form7009() : Page(QStringLiteral("Form7009")) {}
+    Form7009() : UiPage(QStringLiteral("Form7009")) {}
 
     struct Ui {
         rf::Image *Image1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
     void mnuAllesIdees_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -8,23 +8,19 @@
 
 #include <array>
 
-class Form7009a final : public rf::Page {
+class Form7009a final : public rf::UiPage<Form7009a> {
 public:
-    Form7009a() : Page(QStringLiteral("Form7009a")) {}
+    Form7009a() : UiPage(QStringLiteral("Form7009a")) {}
 
     struct Ui {
         rf::Image *Image1, *Image2, *Image3;                 // response, with trimmers, fixed parts
         rf::Label *Label1;                                   // the crossover note
         std::array<rf::Line *, 3> arrow;                     // Line1 .. Line3, from the note to the response
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

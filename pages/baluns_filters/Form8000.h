@@ -8,9 +8,9 @@
 #include "app/page.h"
 #include "pages/baluns_filters/attenuator_page.h"
 
-class Form8000 final : public rf::Page {
+class Form8000 final : public rf::UiPage<Form8000> {
 public:
-    Form8000() : Page(QStringLiteral("Form8000")) {}
+    Form8000() : UiPage(QStringLiteral("Form8000")) {}
 
     // Frame1 with Z and a, Command1, Command2 and Frame2 come from the
     // designer.
@@ -20,11 +20,6 @@ public:
         rf::Label *Label9, *Label10;  // "R3=", "R4="
         rf::Image *Image1, *Image2;                   // the T and the Π
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -32,6 +27,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double Z = 0, a = 0;                   // Ω, dB
     double R1 = 0, R2 = 0, R3 = 0, R4 = 0; // Ω, last results

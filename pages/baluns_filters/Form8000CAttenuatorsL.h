@@ -7,9 +7,9 @@
 #include "app/page.h"
 #include "pages/baluns_filters/attenuator_page.h"
 
-class Form8000CAttenuatorsL final : public rf::Page {
+class Form8000CAttenuatorsL final : public rf::UiPage<Form8000CAttenuatorsL> {
 public:
-    Form8000CAttenuatorsL() : Page(QStringLiteral("Form8000CAttenuatorsL")) {}
+    Form8000CAttenuatorsL() : UiPage(QStringLiteral("Form8000CAttenuatorsL")) {}
 
     // Frame1 with Z and a, Command1, Command2 and Frame2 "Γ" with R1 and R2
     // come from the designer.
@@ -17,11 +17,6 @@ public:
         rf::Label *Label3;   // Z·(Z/R1 + 1)
         rf::Image *Image1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -29,6 +24,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double Z = 0, a = 0;                     // Ω, dB
     double k = 0;                            // output over input voltage

@@ -10,9 +10,9 @@
 
 #include <array>
 
-class Form8000D final : public rf::Page {
+class Form8000D final : public rf::UiPage<Form8000D> {
 public:
-    Form8000D() : Page(QStringLiteral("Form8000D")) {}
+    Form8000D() : UiPage(QStringLiteral("Form8000D")) {}
 
     // Index 0: the upper half (T to Π), index 1: the lower half (Π to T).
     struct Ui {
@@ -25,11 +25,6 @@ public:
         rf::Line *Line1;                               // between the halves
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -49,6 +44,7 @@ private:
     };
     void convert(const Half &h);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double R1T = 0, R2T = 0, R3T = 0;                  // upper half, given
     double R1P = 0, R2P = 0, R3P = 0;                  // upper half, results

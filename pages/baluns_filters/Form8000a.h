@@ -8,9 +8,9 @@
 
 #include <optional>
 
-class Form8000a final : public rf::Page {
+class Form8000a final : public rf::UiPage<Form8000a> {
 public:
-    Form8000a() : Page(QStringLiteral("Form8000a")) {}
+    Form8000a() : UiPage(QStringLiteral("Form8000a")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame5;
@@ -22,11 +22,6 @@ public:
         rf::CommandButton *Command1, *Command2;
         rf::Image *Image1, *Image2;                   // the T and the Π
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -48,6 +43,7 @@ private:
     // A step of the analysis that failed tells the user and counts as 0.
     static double orZero(std::optional<double> value);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double R1 = 0, R2 = 0, R3 = 0, R4 = 0;   // Ω, as last read
 };

@@ -8,9 +8,9 @@
 
 #include <array>
 
-class Form15 final : public rf::Page {
+class Form15 final : public rf::UiPage<Form15> {
 public:
-    Form15() : Page(QStringLiteral("Form15")) {}
+    Form15() : UiPage(QStringLiteral("Form15")) {}
 
     struct Ui {
         rf::Frame *Frame2;
@@ -24,17 +24,13 @@ public:
         rf::Image *Image1, *Image2, *Image3, *Image4;
         rf::Label *Label1, *Label2, *Label3, *Label4;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
     void Form_Load() override;
     void Command1_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, lambda = 0, a = 0, b = 0, c = 0, t = 0, mesh = 0;
     int N = 0;

@@ -9,9 +9,9 @@
 
 #include <array>
 
-class Form171Jyagi final : public rf::Page {
+class Form171Jyagi final : public rf::UiPage<Form171Jyagi> {
 public:
-    Form171Jyagi() : Page(QStringLiteral("Form171Jyagi")) {}
+    Form171Jyagi() : UiPage(QStringLiteral("Form171Jyagi")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame8;
@@ -21,11 +21,6 @@ public:
         rf::CommandButton *Command1;
         rf::Image *Image1, *Image2, *Image3;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -33,6 +28,7 @@ private:
     void Command1_Click();
     void bandClick(rf::Frame *countFrame);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The fields of the design last shown (cm, mm, dBd).
     double A = 0, m1 = 0, m2 = 0, m3 = 0, m4 = 0, m5 = 0, s0 = 0, d = 0, dk = 0, gain = 0;

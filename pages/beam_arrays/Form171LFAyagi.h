@@ -20,9 +20,9 @@ struct LfaDesign {
 };
 extern const std::vector<LfaDesign> LfaDesignTable;
 
-class Form171LFAyagi final : public rf::Page {
+class Form171LFAyagi final : public rf::UiPage<Form171LFAyagi> {
 public:
-    Form171LFAyagi() : Page(QStringLiteral("Form171LFAyagi")) {}
+    Form171LFAyagi() : UiPage(QStringLiteral("Form171LFAyagi")) {}
 
     struct Ui {
         rf::Frame *Frame10, *Frame8, *Frame12, *Frame1;
@@ -32,11 +32,6 @@ public:
         rf::Image *Image1, *Image2;
         rf::CommandButton *Command1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -44,5 +39,6 @@ private:
     void Command1_Click();
     void optionClick(int showUpTo);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

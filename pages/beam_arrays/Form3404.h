@@ -11,9 +11,9 @@
 
 #include <array>
 
-class Form3404 final : public rf::Page {
+class Form3404 final : public rf::UiPage<Form3404> {
 public:
-    Form3404() : Page(QStringLiteral("Form3404")) {}
+    Form3404() : UiPage(QStringLiteral("Form3404")) {}
 
     // One element row: number, half-length and spacing labels; rows 1–16
     // also the two lines of the dipole's halves.
@@ -42,11 +42,6 @@ public:
         std::array<Row, 26> rows{};        // rows[1] … rows[25]
         rf::Image *Image1;                 // mounting details
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The last design (nothing changes it but a completed computation).
     const beam_arrays::LpdaDesign &design() const { return design_; }
@@ -60,6 +55,7 @@ private:
     void gainClick(int option);
     void buildRows(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double fmin = 0, fmax = 0, d1 = 0, s = 0, R0 = 0;
     double G = 0, sigma = 0, tau = 0, FB = 0;

@@ -10,9 +10,9 @@
 
 #include "app/page.h"
 
-class Form3406 final : public rf::Page {
+class Form3406 final : public rf::UiPage<Form3406> {
 public:
-    Form3406() : Page(QStringLiteral("Form3406")) {}
+    Form3406() : UiPage(QStringLiteral("Form3406")) {}
 
     struct Ui {
         rf::Frame *Frame2, *Frame4, *Frame3, *Frame1;
@@ -28,11 +28,6 @@ public:
         rf::Frame *Frame5, *Frame6, *Frame7;   // tip-to-tip frames
         rf::Label *Label16, *Label17, *Label18;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The values the gamma-match hand-off passes on.
     double frequency() const { return f; }
@@ -45,6 +40,7 @@ private:
     void Command2_Click();
     void handToGammaMatch();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs.
     double f = 0, d = 0, rho = 0;

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form44a final : public rf::Page {
+class Form44a final : public rf::UiPage<Form44a> {
 public:
-    Form44a() : Page(QStringLiteral("Form44a")) {}
+    Form44a() : UiPage(QStringLiteral("Form44a")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4;
@@ -18,11 +18,6 @@ public:
         rf::Image *Image1, *Image2;
         rf::PictureBox *Picture1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -30,6 +25,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, P = 0, C = 0;   // MHz, W, nF
     double Xc = 0, U = 0;         // Ω, V

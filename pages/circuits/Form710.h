@@ -9,9 +9,9 @@
 
 #include <array>
 
-class Form710 final : public rf::Page {
+class Form710 final : public rf::UiPage<Form710> {
 public:
-    Form710() : Page(QStringLiteral("Form710")) {}
+    Form710() : UiPage(QStringLiteral("Form710")) {}
 
     static constexpr int kRows = 7;
 
@@ -21,11 +21,6 @@ public:
         rf::CommandButton *Command2, *Command3;
         rf::Image *Image1, *Image2, *Image3, *Image4, *Image5;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -35,6 +30,7 @@ private:
     void Command2_Click();
     void Command3_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The row's two inputs as last read and its result as last computed.
     std::array<double, kRows> first_{}, second_{}, result_{};

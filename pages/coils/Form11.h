@@ -55,9 +55,9 @@
 #include <QString>
 #include <optional>
 
-class Form11 final : public rf::Page {
+class Form11 final : public rf::UiPage<Form11> {
 public:
-    Form11() : Page(QStringLiteral("Form11")) {}
+    Form11() : UiPage(QStringLiteral("Form11")) {}
 
     struct Ui {
         rf::Image *Image1;
@@ -68,7 +68,6 @@ public:
         rf::Label *Label33, *Label36, *Label41, *Label6;   // N, length, wire length, f0
         rf::CommandButton *Command1, *Command2, *Command3;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The pitch a CoilLink caller selects, or leaves as the page has it.
     enum class CoilPitch { Unchanged, Close, Spaced };
@@ -89,6 +88,7 @@ private:
     void Command2_Click();
     void Command3_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values, kept for the life of the program.
     double L = 0;    // µH

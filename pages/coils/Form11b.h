@@ -6,20 +6,15 @@
 
 #include "app/page.h"
 
-class Form11b final : public rf::Page {
+class Form11b final : public rf::UiPage<Form11b> {
 public:
-    Form11b() : Page(QStringLiteral("Form11b")) {}
+    Form11b() : UiPage(QStringLiteral("Form11b")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2;
         rf::Label *Label1, *Label2, *Label5, *Label6, *Label10, *Label11, *Label12, *Label13;
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -27,6 +22,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double D = 0;   // mm as entered (cm during the calculation)
     double d = 0;   // mm as entered (cm during the calculation)

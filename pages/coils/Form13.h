@@ -20,9 +20,9 @@
 
 #include <cstdint>
 
-class Form13 final : public rf::Page {
+class Form13 final : public rf::UiPage<Form13> {
 public:
-    Form13() : Page(QStringLiteral("Form13")) {}
+    Form13() : UiPage(QStringLiteral("Form13")) {}
 
     struct Ui {
         rf::Label *Label1;                                  // L
@@ -31,7 +31,6 @@ public:
         rf::Label *Label10, *Label11, *Label12, *Label13;   // d, dσ, N, p
         rf::CommandButton *Command1, *Command2, *Command3;
     };
-    Ui &ui() { load(); return ui_; }
 
     // Q of a coil of N turns at pitch p (winding length p·N·dσ/10 cm) on a
     // former of d cm wound with dσ mm wire, at f MHz; each writes CoilQ,
@@ -51,6 +50,7 @@ private:
     bool readInputs();
     void showResults();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;    // MHz
     double d = 0;    // cm, former diameter

@@ -23,9 +23,9 @@
 
 #include "app/page.h"
 
-class Form13b final : public rf::Page {
+class Form13b final : public rf::UiPage<Form13b> {
 public:
-    Form13b() : Page(QStringLiteral("Form13b")) {}
+    Form13b() : UiPage(QStringLiteral("Form13b")) {}
 
     struct Ui {
         rf::Image *Image1;
@@ -36,7 +36,6 @@ public:
         rf::Label *Label4, *Label1;                         // inductance row
         rf::CommandButton *Command1, *Command3, *Command4;
     };
-    Ui &ui() { load(); return ui_; }
 
     // Q by the ITT factor curve for f (MHz), former diameter d (cm), winding
     // length l (cm) and wire diameter dσ (mm); writes CoilQ, SkinDepth and
@@ -56,6 +55,7 @@ private:
     void readInputs();
     void showResults();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values (the turns are kept in the shared CoilN).
     double f = 0;    // MHz

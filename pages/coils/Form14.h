@@ -20,9 +20,9 @@
 #include <array>
 #include <cstddef>
 
-class Form14 final : public rf::Page {
+class Form14 final : public rf::UiPage<Form14> {
 public:
-    Form14() : Page(QStringLiteral("Form14")) {}
+    Form14() : UiPage(QStringLiteral("Form14")) {}
 
     struct Ui {
         // The selection view: two group frames of five pictures each.
@@ -43,11 +43,6 @@ public:
             *Command16, *Command17, *Command18, *Command19, *Command20, *Command21, *Command22, *Command23,
             *Command24, *Command25, *Command26, *Command27, *Command28, *Command29, *Command30;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     static constexpr std::size_t kPanels = 10;
     static constexpr std::size_t kMaxInputs = 5;
@@ -66,6 +61,7 @@ private:
     void clear(std::size_t k);     // its clear button
     void leave(std::size_t k);     // its exit button: back to the selection view
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Each configuration's inputs as last read (defaults at load).
     std::array<Values, kPanels> values_{};

@@ -32,9 +32,9 @@
 
 #include "app/page.h"
 
-class Form720 final : public rf::Page {
+class Form720 final : public rf::UiPage<Form720> {
 public:
-    Form720() : Page(QStringLiteral("Form720")) {}
+    Form720() : UiPage(QStringLiteral("Form720")) {}
 
     struct Ui {
         rf::Image *Image1;
@@ -47,7 +47,6 @@ public:
         rf::OptionButton *Option3, *Option4;                // p = 1 / p = 2
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &frm) override;
@@ -65,6 +64,7 @@ private:
     void inductanceKnown();
     void updatePitchRow();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values, kept for the life of the program; the Q hand-off
     // sends these, not the boxes. The pitch is the shared Pitch.

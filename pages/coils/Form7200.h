@@ -13,9 +13,9 @@
 
 #include <array>
 
-class Form7200 final : public rf::Page {
+class Form7200 final : public rf::UiPage<Form7200> {
 public:
-    Form7200() : Page(QStringLiteral("Form7200")) {}
+    Form7200() : UiPage(QStringLiteral("Form7200")) {}
 
     struct Ui {
         rf::Image *Image1;
@@ -32,11 +32,6 @@ public:
             *Command9, *Command10, *Command11, *Command12, *Command13, *Command14, *Command15, *Command16,
             *Command17, *Command18, *Command19, *Command20, *Command21;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The coil quantities every panel reads into and writes its results to.
     enum class Quantity { Turns, FormerD, WireD, Length, Pitch, Inductance, WireLength };
@@ -73,6 +68,7 @@ private:
     bool solve32();
     bool solve41();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The example coil, consistent in all seven sub-problems.
     double turns = 0;          // N

@@ -11,9 +11,9 @@
 #include <QString>
 #include <array>
 
-class Form721 final : public rf::Page {
+class Form721 final : public rf::UiPage<Form721> {
 public:
-    Form721() : Page(QStringLiteral("Form721")) {}
+    Form721() : UiPage(QStringLiteral("Form721")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6, *Frame7, *Frame8, *Frame9;
@@ -30,11 +30,6 @@ public:
         rf::Label *Label1, *Label2, *Label6;               // N, L, computed AL
         rf::CommandButton *Command1, *Command4, *Command2, *Command3;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The inductance factor in µH per 100 turns of a toroidal core of
     // relative permeability μ, cross-section Ae (cm²) and mean diameter d
@@ -74,6 +69,7 @@ private:
     // once in it, as every message does.
     bool readAndCheck(bool inductanceKnown);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values (d lives in the shared WireD, in cm here).
     double Ae = 0, mu = 0, ALi = 0, ALf = 0, L = 0, N = 0;

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form722 final : public rf::Page {
+class Form722 final : public rf::UiPage<Form722> {
 public:
-    Form722() : Page(QStringLiteral("Form722")) {}
+    Form722() : UiPage(QStringLiteral("Form722")) {}
 
     struct Ui {
         rf::Image *Image1;
@@ -17,11 +17,6 @@ public:
         rf::Frame *Frame1, *Frame2;
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -29,6 +24,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Configuration 2 (wire over a plane) and configuration 1 (strip), mm.
     double h2 = 0, b2 = 0, d2 = 0;

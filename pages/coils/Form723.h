@@ -9,20 +9,15 @@
 
 #include <cstdint>
 
-class Form723 final : public rf::Page {
+class Form723 final : public rf::UiPage<Form723> {
 public:
-    Form723() : Page(QStringLiteral("Form723")) {}
+    Form723() : UiPage(QStringLiteral("Form723")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4;
         rf::Label *Label1, *Label2, *Label3, *Label5, *Label6;
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -30,6 +25,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double L = 0;          // µH
     double d1 = 0;         // cm, former diameter

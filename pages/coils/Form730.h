@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form730 final : public rf::Page {
+class Form730 final : public rf::UiPage<Form730> {
 public:
-    Form730() : Page(QStringLiteral("Form730")) {}
+    Form730() : UiPage(QStringLiteral("Form730")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4, *Text5;
@@ -19,11 +19,6 @@ public:
         rf::CommandButton *Command1, *Command2;
         rf::Image *Image1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -36,6 +31,7 @@ private:
     void Image1_Click();
     void showYesLayout(bool yes);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double freq = 0;        // f, MHz (L is kept in the shared CoilL, Z0 in Zo)
     double d = 0;           // mm, conductor diameter

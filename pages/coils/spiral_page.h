@@ -22,7 +22,7 @@
 
 #include <array>
 
-class SpiralPage : public rf::Page {
+class SpiralPage : public rf::UiPage<SpiralPage> {
 public:
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6;
@@ -32,16 +32,11 @@ public:
         rf::CommandButton *Command1, *Command2;
         rf::Image *Image1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 protected:
     // Which two quantities the page is given.
     enum class Known { TurnsTrackGap, TurnsOuterTrack, InductanceTrackGap };
-    SpiralPage(const QString &name, Known known) : Page(name), known_(known) {}
+    SpiralPage(const QString &name, Known known) : UiPage(name), known_(known) {}
 
     // The common window; the page then connects its own handlers.
     void buildLayout(rf::Form &f, const QString &caption, const QString &picture);
@@ -67,6 +62,7 @@ protected:
     // variable and label as they were; the next step goes on.
     static rf::FaultSteps calculationSteps();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's quantities, as last read or computed (mm; the inductance
     // lives in the shared CoilL).

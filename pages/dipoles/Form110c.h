@@ -14,9 +14,9 @@
 
 #include "app/page.h"
 
-class Form110c final : public rf::Page {
+class Form110c final : public rf::UiPage<Form110c> {
 public:
-    Form110c() : Page(QStringLiteral("Form110c")) {}
+    Form110c() : UiPage(QStringLiteral("Form110c")) {}
 
     struct Ui {
         rf::Frame *Frame1;                   // inputs, results and buttons
@@ -35,11 +35,6 @@ public:
         rf::Image *Image1, *Image2, *Image3, *Image5;
         rf::Label *Label9;                   // "BalUn": the balun hand-off
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The frequency of the last press of the results button (MHz): what the
     // balun hand-off passes, whatever Text1 shows now.
@@ -53,6 +48,7 @@ private:
     void mnuCurrentBalUnItem_Click();
     void Label9_Click() { mnuCurrentBalUnItem_Click(); }
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; f is reset by every load.
     double f = 0;          // MHz

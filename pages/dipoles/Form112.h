@@ -11,9 +11,9 @@
 
 #include "app/page.h"
 
-class Form112 final : public rf::Page {
+class Form112 final : public rf::UiPage<Form112> {
 public:
-    Form112() : Page(QStringLiteral("Form112")) {}
+    Form112() : UiPage(QStringLiteral("Form112")) {}
 
     struct Ui {
         rf::Frame *Frame1;           // frequency
@@ -30,11 +30,6 @@ public:
         rf::Label *Label7, *Label8, *Label9, *Label10;   // fixed captions
         rf::Image *Image1;           // transceiver
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The frequency of the last press of the results button (MHz).
     double frequency() const { return f; }
@@ -47,6 +42,7 @@ private:
     void mnuCurrentBalUnItem_Click();
     void Label5_Click() { mnuCurrentBalUnItem_Click(); }
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;                                             // MHz, reset by every load
     double overall = 0, gap = 0, height = 0, bandwidth = 0;   // last results

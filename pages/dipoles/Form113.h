@@ -11,9 +11,9 @@
 #include "app/page.h"
 #include "pages/dipoles/dipole_page.h"
 
-class Form113 final : public rf::Page {
+class Form113 final : public rf::UiPage<Form113> {
 public:
-    Form113() : Page(QStringLiteral("Form113")) {}
+    Form113() : UiPage(QStringLiteral("Form113")) {}
 
     // Frame1 "Συχνοτητα (ΜΗΖ)=" with Text1, Command1 and Command2 come from
     // the frequency panel.
@@ -35,11 +35,6 @@ public:
         rf::Frame *Frame11;    // "Διατομη αγωγων="
         rf::Label *Label15;    // " 1.5 mm^2 ή 2.5 mm^2"
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The frequency of the last press of the results button (MHz).
     double frequency() const { return f; }
@@ -51,6 +46,7 @@ private:
     void Command2_Click();
     void mnuCurrentBalUnItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;   // MHz, reset by every load
     // Last results (m).

@@ -11,9 +11,9 @@
 #include "app/page.h"
 #include "pages/dipoles/dipole_page.h"
 
-class Form116 final : public rf::Page {
+class Form116 final : public rf::UiPage<Form116> {
 public:
-    Form116() : Page(QStringLiteral("Form116")) {}
+    Form116() : UiPage(QStringLiteral("Form116")) {}
 
     // Frame1 "Συχνοτητα f(MHZ)=" with Text1, Command1 and Command2 come from
     // the frequency panel.
@@ -25,11 +25,6 @@ public:
         rf::Label *Label5;            // "Με ή χωρις BalUn 1:1": opens Form6001
         rf::Image *Image1;            // transceiver
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -38,6 +33,7 @@ private:
     void Command2_Click();
     void Label5_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;             // MHz, reset by every load
     double AB = 0, BG = 0;    // last results (m)

@@ -11,9 +11,9 @@
 #include "app/page.h"
 #include "pages/dipoles/dipole_page.h"
 
-class Form117 final : public rf::Page {
+class Form117 final : public rf::UiPage<Form117> {
 public:
-    Form117() : Page(QStringLiteral("Form117")) {}
+    Form117() : UiPage(QStringLiteral("Form117")) {}
 
     // Frame1 "Συχνοτητα f(MHZ)=" with Text1, Command1 and Command2 come from
     // the frequency panel.
@@ -29,11 +29,6 @@ public:
         rf::Label *Label13, *Label14; // λ/2, left and right half
         rf::Image *Image1;            // transceiver
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -42,6 +37,7 @@ private:
     void Command2_Click();
     void Label5_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;   // MHz, reset by every load
     double leg = 0; // last result (m)

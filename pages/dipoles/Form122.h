@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form122 final : public rf::Page {
+class Form122 final : public rf::UiPage<Form122> {
 public:
-    Form122() : Page(QStringLiteral("Form122")) {}
+    Form122() : UiPage(QStringLiteral("Form122")) {}
 
     struct Ui {
         rf::Frame *Frame1;                 // frequency with λ and λ/4
@@ -28,11 +28,6 @@ public:
         rf::Label *Label10, *Label12, *Label13, *Label14, *Label15, *Label16;
         rf::Label *Label17, *Label18, *Label19, *Label21;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -40,6 +35,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;   // MHz, reset by every load
     double lambda = 0, quarter = 0, dipole = 0, reflector = 0, spacing = 0, reflectorHeight = 0, dipoleHeight = 0;

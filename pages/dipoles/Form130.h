@@ -15,9 +15,9 @@
 #include "app/page.h"
 #include "pages/dipoles/loaded_dipole_calc.h"
 
-class Form130 final : public rf::Page, public loaded_dipole::PageOperations {
+class Form130 final : public rf::UiPage<Form130>, public loaded_dipole::PageOperations {
 public:
-    Form130() : Page(QStringLiteral("Form130")), PageOperations(ui_) {}
+    Form130() : UiPage(QStringLiteral("Form130")), PageOperations(ui_) {}
 
     // Image1 shows the dipole, A, B, the coils and the feed point.
     struct Ui : loaded_dipole::layout::Controls {
@@ -31,11 +31,6 @@ public:
         rf::TextBox *Text6;                   // coil wire diameter dw, mm
         rf::CommandButton *Command4;          // opens the table-based page
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The coil reactance of the page's computation (public like the other
     // page operations, which come from PageOperations).
@@ -47,5 +42,6 @@ private:
     void Command1_Click();
     void Command4_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -15,9 +15,9 @@
 
 #include "app/page.h"
 
-class Form130b final : public rf::Page {
+class Form130b final : public rf::UiPage<Form130b> {
 public:
-    Form130b() : Page(QStringLiteral("Form130b")) {}
+    Form130b() : UiPage(QStringLiteral("Form130b")) {}
 
     struct Ui {
         rf::Frame *Frame1;          // frequency
@@ -34,11 +34,6 @@ public:
         rf::CommandButton *Command1, *Command2, *Command3;
         rf::Image *Image1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The inductance of the last computation (µH), as handed to Form11.
     double inductance() const { return L; }
@@ -55,6 +50,7 @@ private:
     void Label4_Click();
     void mnuLItem_Click() { Label4_Click(); }
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs (also while the page is closed): XL stays
     // that of the last lookup that found one.

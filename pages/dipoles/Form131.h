@@ -11,9 +11,9 @@
 
 #include <array>
 
-class Form131 final : public rf::Page {
+class Form131 final : public rf::UiPage<Form131> {
 public:
-    Form131() : Page(QStringLiteral("Form131")) {}
+    Form131() : UiPage(QStringLiteral("Form131")) {}
 
     struct Ui {
         // The coil labels: L1, L2, L3 on the left half, L3, L2, L1 on the right.
@@ -22,11 +22,6 @@ public:
         rf::Image *Image2;                   // transceiver
         rf::TextBox *Text1;                  // tuning order
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -35,5 +30,6 @@ private:
     void Label3_Click();   // L3, also Label6 and the menu
     void mnuCurrentBalUnItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -13,9 +13,9 @@
 
 #include <QString>
 
-class Form131a final : public rf::Page {
+class Form131a final : public rf::UiPage<Form131a> {
 public:
-    Form131a() : Page(QStringLiteral("Form131a")) {}
+    Form131a() : UiPage(QStringLiteral("Form131a")) {}
 
     struct Ui {
         rf::Frame *Frame1;                    // the main frame
@@ -33,11 +33,6 @@ public:
         rf::Frame *Frame5;                    // the two picture buttons
         rf::CommandButton *Command4, *Command5;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // Takes the dimensions of the selected band pair and writes the result
     // text; with no pair selected the last dimensions stay.
@@ -49,6 +44,7 @@ private:
     void Command4_Click();
     void Command5_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The chosen pair, kept while the program runs.
     QString bands;

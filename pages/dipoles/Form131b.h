@@ -9,24 +9,20 @@
 
 #include <array>
 
-class Form131b final : public rf::Page {
+class Form131b final : public rf::UiPage<Form131b> {
 public:
-    Form131b() : Page(QStringLiteral("Form131b")) {}
+    Form131b() : UiPage(QStringLiteral("Form131b")) {}
 
     struct Ui {
         rf::Label *Label10, *Label12;        // "16μΗ", left and right half
         std::array<rf::Image *, 4> Image1;   // coil ∥ resistor: left top, left bottom, right top, right bottom
         rf::Image *Image2;                   // measured SWR against frequency
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
     void Label10_Click();   // also Label12
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form132 final : public rf::Page {
+class Form132 final : public rf::UiPage<Form132> {
 public:
-    Form132() : Page(QStringLiteral("Form132")) {}
+    Form132() : UiPage(QStringLiteral("Form132")) {}
 
     struct Ui {
         rf::Frame *Frame1;       // frequency
@@ -22,11 +22,6 @@ public:
         rf::Label *Label4;       // the construction caption
         rf::Image *Image1;       // transceiver
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -34,6 +29,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;                    // MHz, reset by every load
     double length = 0, height = 0;   // m, last results

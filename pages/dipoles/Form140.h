@@ -14,9 +14,9 @@
 #include "app/page.h"
 #include "pages/dipoles/loaded_dipole_calc.h"
 
-class Form140 final : public rf::Page, public loaded_dipole::PageOperations {
+class Form140 final : public rf::UiPage<Form140>, public loaded_dipole::PageOperations {
 public:
-    Form140() : Page(QStringLiteral("Form140")), PageOperations(ui_) {}
+    Form140() : UiPage(QStringLiteral("Form140")), PageOperations(ui_) {}
 
     // Image1 shows the dipole, A, B, the coils, the feed point and Y.
     struct Ui : loaded_dipole::layout::Controls {
@@ -30,11 +30,6 @@ public:
         rf::TextBox *Text6;                   // coil former diameter D, cm
         rf::TextBox *Text7;                   // coil wire diameter dw, mm
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The height Y as last read (m); frequency() is the page operations'.
     double height() const { return Y_; }
@@ -44,6 +39,7 @@ private:
     void Form_Load() override;
     void Command1_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double Y_ = 0;   // m, kept while the program runs
 };

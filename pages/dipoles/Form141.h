@@ -15,9 +15,9 @@
 #include "app/page.h"
 #include "pages/dipoles/loaded_dipole_calc.h"
 
-class Form141 final : public rf::Page, public loaded_dipole::PageOperations {
+class Form141 final : public rf::UiPage<Form141>, public loaded_dipole::PageOperations {
 public:
-    Form141() : Page(QStringLiteral("Form141")), PageOperations(ui_) {}
+    Form141() : UiPage(QStringLiteral("Form141")), PageOperations(ui_) {}
 
     // Image1 shows the dipole, A, f1, f2, the coils, the feed point and Y.
     struct Ui : loaded_dipole::layout::Controls {
@@ -35,11 +35,6 @@ public:
         rf::TextBox *Text7;                   // coil wire diameter dw, mm
         rf::CommandButton *Command2;          // clears the results
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // frequency() (the page operations') is f1. f2 (MHz), λ2 (m) and the height Y (m) as last read or computed.
     double frequency2() const { return f2_; }
@@ -52,6 +47,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs.
     double f2_ = 0;       // MHz

@@ -11,9 +11,9 @@
 #include "app/page.h"
 #include "pages/dipoles/dipole_page.h"
 
-class Form3105 final : public rf::Page {
+class Form3105 final : public rf::UiPage<Form3105> {
 public:
-    Form3105() : Page(QStringLiteral("Form3105")) {}
+    Form3105() : UiPage(QStringLiteral("Form3105")) {}
 
     // Frame1 "Συχνοτητα f(MHZ)=" with Text1, Command1 and Command2 come from
     // the frequency panel.
@@ -47,11 +47,6 @@ public:
         rf::Frame *Frame5;                       // "Στασιμα σε γραμμη 50Ω"
         rf::Label *Label21;                      // "1.16/1"
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The frequency of the last press of the results button (MHz).
     double frequency() const { return f; }
@@ -63,6 +58,7 @@ private:
     void Command2_Click();
     void mnuCurrentBalUnItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;   // MHz, reset by every load
     // Last results (m).

@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form3106 final : public rf::Page {
+class Form3106 final : public rf::UiPage<Form3106> {
 public:
-    Form3106() : Page(QStringLiteral("Form3106")) {}
+    Form3106() : UiPage(QStringLiteral("Form3106")) {}
 
     struct Ui {
         rf::Frame *Frame1;     // "Συχνοτητα Υπολογισμου MHZ"
@@ -26,11 +26,6 @@ public:
         rf::Label *Label10;    // notes on the antenna
         rf::Image *Image1;     // transceiver
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -38,6 +33,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;      // MHz, reset by every load
     double wire = 0;   // last result (m)

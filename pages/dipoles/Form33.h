@@ -10,9 +10,9 @@
 
 #include "app/page.h"
 
-class Form33 final : public rf::Page {
+class Form33 final : public rf::UiPage<Form33> {
 public:
-    Form33() : Page(QStringLiteral("Form33")) {}
+    Form33() : UiPage(QStringLiteral("Form33")) {}
 
     struct Ui {
         rf::Frame *Frame2;                 // "Διδονται"
@@ -39,11 +39,6 @@ public:
         rf::Image *Image5;                 // the third section on the feed line
         rf::Label *Label5;                 // the decimal point reads as a comma
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -54,6 +49,7 @@ private:
     void Option2_Click();
     void Option3_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Inputs as last read (reset to 7.1 MHz and 0.66 by every load) and the
     // last results (m).

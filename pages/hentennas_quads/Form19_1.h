@@ -11,9 +11,9 @@
 
 #include "app/page.h"
 
-class Form19_1 final : public rf::Page {
+class Form19_1 final : public rf::UiPage<Form19_1> {
 public:
-    Form19_1() : Page(QStringLiteral("Form19_1")) {}
+    Form19_1() : UiPage(QStringLiteral("Form19_1")) {}
 
     struct Ui {
         rf::Frame *Frame1;
@@ -28,11 +28,6 @@ public:
         rf::Frame *Frame6, *Frame7, *Frame8, *Frame9;            // one picture per count
         rf::Image *Image1, *Image2, *Image3, *Image4;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     double frequency() const { return f; }
     double diameter() const { return d; }
@@ -54,6 +49,7 @@ private:
     void mnuCurrentBalUnItem_Click();
     void mnugammaItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, d = 0;   // last read, kept even when refused
 };

@@ -10,9 +10,9 @@
 
 #include "app/page.h"
 
-class Form19_2 final : public rf::Page {
+class Form19_2 final : public rf::UiPage<Form19_2> {
 public:
-    Form19_2() : Page(QStringLiteral("Form19_2")) {}
+    Form19_2() : UiPage(QStringLiteral("Form19_2")) {}
 
     struct Ui {
         rf::Frame *Frame6;                  // inputs and buttons
@@ -30,11 +30,6 @@ public:
         rf::Image *Image3;                  // the note
         rf::TextBox *Text3;                 // the comment
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     double frequency() const { return f; }
     double diameter() const { return d; }
@@ -47,6 +42,7 @@ private:
     void Command3_Click();
     void mnuYagiItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, d = 0;   // last read, kept even when refused
     // Last results (m, and k).

@@ -25,9 +25,9 @@
 
 #include "app/page.h"
 
-class Form3301 final : public rf::Page {
+class Form3301 final : public rf::UiPage<Form3301> {
 public:
-    Form3301() : Page(QStringLiteral("Form3301")) {}
+    Form3301() : UiPage(QStringLiteral("Form3301")) {}
 
     struct Ui {
         rf::Frame *Frame1;                  // "Συχνοτητα λειτουργιας f (ΜΗΖ)"
@@ -44,11 +44,6 @@ public:
         // Notes.
         rf::Label *Label17, *Label2, *Label8, *Label7;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The frequency the results button read last (MHz).
     double frequency() const { return f; }
@@ -61,6 +56,7 @@ private:
     void mnuCurrentBalUnItem_Click();
     void mnuTheoryItem_Click();   // the principle page instead of the shared theory page
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;   // MHz, kept even when refused
 };

@@ -6,22 +6,18 @@
 
 #include "app/page.h"
 
-class Form3301b final : public rf::Page {
+class Form3301b final : public rf::UiPage<Form3301b> {
 public:
-    Form3301b() : Page(QStringLiteral("Form3301b")) {}
+    Form3301b() : UiPage(QStringLiteral("Form3301b")) {}
 
     struct Ui {
         rf::Image *Image1;
         rf::TextBox *Text1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

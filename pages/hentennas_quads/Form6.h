@@ -11,9 +11,9 @@
 
 #include "app/page.h"
 
-class Form6 final : public rf::Page {
+class Form6 final : public rf::UiPage<Form6> {
 public:
-    Form6() : Page(QStringLiteral("Form6")) {}
+    Form6() : UiPage(QStringLiteral("Form6")) {}
 
     struct Ui {
         rf::Frame *Frame5, *Frame1;
@@ -25,11 +25,6 @@ public:
         rf::Image *Image1, *Image3, *Image4; // the two drawings, the photograph
         rf::Image *Image2;                   // the balun photograph (hand-off)
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     double frequency() const { return f; }
     double diameter() const { return d; }
@@ -41,6 +36,7 @@ private:
     void Command2_Click();
     void Image2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, d = 0;   // last read, kept even when refused
 };

@@ -44,7 +44,7 @@ Dimensions dimensions(double f, double d)
 }
 
 DoubleDeltaPage::DoubleDeltaPage(const Description &description)
-    : Page(QString::fromLatin1(description.name)), description_(description)
+    : UiPage(QString::fromLatin1(description.name)), description_(description)
 {
 }
 

@@ -41,7 +41,7 @@ struct Description {
     const char *balunCaption;
 };
 
-class DoubleDeltaPage : public rf::Page {
+class DoubleDeltaPage : public rf::UiPage<DoubleDeltaPage> {
 public:
     explicit DoubleDeltaPage(const Description &description);
 
@@ -56,11 +56,6 @@ public:
         rf::Frame *Frame5;                  // the note's frame
         rf::TextBox *Text3;                 // the note
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     double frequency() const { return f_; }
     double diameter() const { return d_; }
@@ -73,6 +68,7 @@ private:
     void mnuCurrentBalUnItem_Click();
 
     const Description &description_;
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0, d_ = 0;   // last read, kept even when refused
     Dimensions last_{};

@@ -7,9 +7,9 @@
 #include "app/page.h"
 #include "pages/hf_verticals/helical_calc.h"
 
-class Form150D final : public rf::Page {
+class Form150D final : public rf::UiPage<Form150D> {
 public:
-    Form150D() : Page(QStringLiteral("Form150D")) {}
+    Form150D() : UiPage(QStringLiteral("Form150D")) {}
 
     struct Ui {
         rf::Frame *Frame6, *Frame7, *Frame8;            // f, d1, d2
@@ -25,7 +25,6 @@ public:
         rf::Label *Label17, *Label9;                    // "Μαστιγιο πτυσσομενο", "50Ω"
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -34,6 +33,7 @@ private:
     void Command2_Click();
     void drawAntenna(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; the start-up resets the inputs.
     double f = 0, d1 = 0, d2 = 0;                       // MHz, mm, mm

@@ -9,9 +9,9 @@
 #include "app/page.h"
 #include "pages/hf_verticals/helical_calc.h"
 
-class Form150b final : public rf::Page {
+class Form150b final : public rf::UiPage<Form150b> {
 public:
-    Form150b() : Page(QStringLiteral("Form150b")) {}
+    Form150b() : UiPage(QStringLiteral("Form150b")) {}
 
     struct Ui {
         rf::Label *Label4, *Label5;                 // "f(ΜΗΖ)=", "Zo(Ω)="
@@ -25,7 +25,6 @@ public:
         rf::Shape *Shape1;                          // the top-hat disc
         rf::CommandButton *Command1, *Command2, *Command3, *Command4;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The matching coil of the last results (µH), as handed to Form11.
     double matchingCoil() const { return Lm; }
@@ -40,6 +39,7 @@ private:
     void Image2_Click();
     void drawAntenna(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; the start-up resets them.
     double f = 0, d = 0, Z0 = 0;     // MHz, mm, Ω

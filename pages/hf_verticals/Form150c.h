@@ -5,9 +5,9 @@
 
 #include "app/page.h"
 
-class Form150c final : public rf::Page {
+class Form150c final : public rf::UiPage<Form150c> {
 public:
-    Form150c() : Page(QStringLiteral("Form150c")) {}
+    Form150c() : UiPage(QStringLiteral("Form150c")) {}
 
     struct Ui {
         rf::Image *Image1;
@@ -15,9 +15,9 @@ public:
         rf::Label *Label2;       // the wire
         rf::Line *Line1;         // joins Label2 to the picture
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form153E final : public rf::Page {
+class Form153E final : public rf::UiPage<Form153E> {
 public:
-    Form153E() : Page(QStringLiteral("Form153E")) {}
+    Form153E() : UiPage(QStringLiteral("Form153E")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame5;          // the two panels
@@ -22,7 +22,6 @@ public:
         rf::Image *Image1, *Image2;          // transceivers
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -32,6 +31,7 @@ private:
     void Text1_Change();
     void Label18_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; the start-up resets the frequency.
     double f = 0;       // MHz

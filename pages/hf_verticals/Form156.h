@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form156 final : public rf::Page {
+class Form156 final : public rf::UiPage<Form156> {
 public:
-    Form156() : Page(QStringLiteral("Form156")) {}
+    Form156() : UiPage(QStringLiteral("Form156")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3;
@@ -22,7 +22,6 @@ public:
         rf::Image *Image1;                       // transceiver
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -33,6 +32,7 @@ private:
     void Option5_Click();
     void drawAntenna(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; the start-up resets f and VF.
     double f = 0, VF = 0;                        // MHz, shortening factor

@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form157 final : public rf::Page {
+class Form157 final : public rf::UiPage<Form157> {
 public:
-    Form157() : Page(QStringLiteral("Form157")) {}
+    Form157() : UiPage(QStringLiteral("Form157")) {}
 
     struct Ui {
         rf::Frame *Frame1;                                       // band pairs
@@ -24,7 +24,6 @@ public:
         rf::Image *Image1;                                       // transceiver
         rf::Line *Line39, *Line12;                               // relay contact at f1, at f2
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -36,6 +35,7 @@ private:
     void Frame1_Click();
     void drawAntenna(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The fixed lengths (m) of the four band pairs, set at every load.
     double wire[4] = {}, radials1[4] = {}, radials2[4] = {}, lambda1[4] = {}, lambda2[4] = {};

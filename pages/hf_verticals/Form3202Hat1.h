@@ -15,9 +15,9 @@
 #include "app/page.h"
 #include "pages/hf_verticals/tophat_page.h"
 
-class Form3202Hat1 final : public rf::Page {
+class Form3202Hat1 final : public rf::UiPage<Form3202Hat1> {
 public:
-    Form3202Hat1() : Page(QStringLiteral("Form3202Hat1")) {}
+    Form3202Hat1() : UiPage(QStringLiteral("Form3202Hat1")) {}
 
     struct Ui {
         tophat::InputsColumn inputs;     // Text1 f, Text8 Rg, Text7 Q with Option1-3, Option9/10, shapes, buttons
@@ -30,11 +30,6 @@ public:
         tophat::Section section;         // Frame5, Frame9, Label3, Label7, Label34, Label35, Image1 … Image4
         tophat::Results results;         // Label8, Label25, Label4
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The page's formulas (see loaded_vertical_calc.h).
     double Zkat(double h, double d) const;
@@ -56,6 +51,7 @@ private:
     void HatDesign(double f, double h, double d, double dG, double dT, double dP, double dL, double phi);
     void MatchingNetwork(double f, double Z0, double Rrad, double Rg, double Q);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values, kept for the life of the program.
     double d = 0, h = 0, Q = 0, Rg = 0;

@@ -19,9 +19,9 @@
 #include "app/page.h"
 #include "pages/hf_verticals/tophat_page.h"
 
-class Form3202Hat2 final : public rf::Page {
+class Form3202Hat2 final : public rf::UiPage<Form3202Hat2> {
 public:
-    Form3202Hat2() : Page(QStringLiteral("Form3202Hat2")) {}
+    Form3202Hat2() : UiPage(QStringLiteral("Form3202Hat2")) {}
 
     struct Ui {
         tophat::InputsColumn inputs;     // Text1 f, Text8 Rg, Text7 Q with Option1-3, Option9/10, shapes, buttons
@@ -38,11 +38,6 @@ public:
         tophat::Section section;
         tophat::Results results;         // Label8, Label25, Label4
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The page's formulas (see loaded_vertical_calc.h).
     double Zkat(double h, double d) const;
@@ -77,6 +72,7 @@ private:
     // λ, Z1, Z2 and the two sections' shortening factors.
     void sections(double f, double h1, double d1, double h2, double d2);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Inputs and intermediate values of the last run.
     double d1 = 0, h1 = 0, d2 = 0, h2 = 0, Q = 0, Rg = 0;

@@ -16,9 +16,9 @@
 #include "app/page.h"
 #include "pages/hf_verticals/loaded_whip_page.h"
 
-class Form3202New final : public rf::Page {
+class Form3202New final : public rf::UiPage<Form3202New> {
 public:
-    Form3202New() : Page(QStringLiteral("Form3202New")) {}
+    Form3202New() : UiPage(QStringLiteral("Form3202New")) {}
 
     struct Ui : loaded_whip::CommonUi {
         rf::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text8;
@@ -30,11 +30,6 @@ public:
         rf::Label *Label11;   // efficiency of a λ/4 monopole
         rf::Label *Label9, *Label10;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The page's loading-coil formulas (see loaded_vertical_calc.h).
     double Zkat(double h, double d) const;
@@ -63,6 +58,7 @@ private:
     bool coilMatching();
     bool capacitorMatching();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values, kept for the life of the program.
     double d1 = 0, H1 = 0, d2 = 0, H2 = 0, Q = 0, Rg = 0;

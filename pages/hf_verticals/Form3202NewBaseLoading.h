@@ -16,9 +16,9 @@
 #include "app/page.h"
 #include "pages/hf_verticals/loaded_whip_page.h"
 
-class Form3202NewBaseLoading final : public rf::Page {
+class Form3202NewBaseLoading final : public rf::UiPage<Form3202NewBaseLoading> {
 public:
-    Form3202NewBaseLoading() : Page(QStringLiteral("Form3202NewBaseLoading")) {}
+    Form3202NewBaseLoading() : UiPage(QStringLiteral("Form3202NewBaseLoading")) {}
 
     struct Ui : loaded_whip::CommonUi {
         rf::TextBox *Text1, *Text2, *Text3, *Text6, *Text8;   // f, d, h, Z0, Rg (Q: Text7)
@@ -30,11 +30,6 @@ public:
         rf::Label *Label2;    // efficiency of the whip
         rf::Label *Label11;   // efficiency of a λ/4 monopole
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The page's loading-coil formulas (see loaded_vertical_calc.h).
     double Zkat(double h, double d) const;
@@ -58,6 +53,7 @@ private:
     bool coilMatching();
     bool capacitorMatching();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values, kept for the life of the program.
     double d = 0, h = 0, Q = 0, Rg = 0;

@@ -17,9 +17,9 @@
 
 #include <cstdint>
 
-class Form33310 final : public rf::Page {
+class Form33310 final : public rf::UiPage<Form33310> {
 public:
-    Form33310() : Page(QStringLiteral("Form33310")) {}
+    Form33310() : UiPage(QStringLiteral("Form33310")) {}
 
     struct Ui {
         rf::Frame *Frame1;                       // f, λ, λ/4
@@ -51,7 +51,6 @@ public:
         rf::Image *Image1, *Image4;              // transceiver, flag
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui() { load(); return ui_; }
 
     // Radiation resistance (Ω) of an inverted L against the electrical
     // height x of its vertical section in wavelengths (published design
@@ -76,6 +75,7 @@ private:
     void Image6_Click();
     void drawAntenna(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, hk = 0, dk = 0, do_ = 0, Rg = 0;   // MHz, m, mm, mm, Ω

@@ -17,9 +17,9 @@
 
 #include <cstdint>
 
-class Form33312 final : public rf::Page {
+class Form33312 final : public rf::UiPage<Form33312> {
 public:
-    Form33312() : Page(QStringLiteral("Form33312")) {}
+    Form33312() : UiPage(QStringLiteral("Form33312")) {}
 
     struct Ui {
         rf::Frame *Frame2, *Frame4, *Frame5, *Frame9;   // f, h, d, s
@@ -45,7 +45,6 @@ public:
         rf::Image *Image1;                              // transceiver
         rf::CommandButton *Command1, *Command2, *Command3;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The kept coils (µH), as handed to Form11.
     double seriesCoil() const { return net.Lse; }
@@ -66,6 +65,7 @@ private:
     void Label45_Click();
     void drawAntenna(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, h = 0, d = 0, s = 0, d1 = 0, Rg = 0, Q = 0;   // MHz, m, mm, mm, mm, Ω

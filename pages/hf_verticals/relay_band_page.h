@@ -15,7 +15,7 @@
 
 namespace hf_verticals {
 
-class RelayBandPage : public rf::Page {
+class RelayBandPage : public rf::UiPage<RelayBandPage> {
 public:
     struct Ui {
         rf::Frame *Frame1;                       // "Διακοπτης τηλεχειρισμου"
@@ -26,10 +26,9 @@ public:
         rf::Image *Image1, *Image2, *Image3;     // the page's pictures; Image2 is the transceiver
         rf::CommandButton *Command1;             // new construction only
     };
-    Ui &ui() { load(); return ui_; }
 
 protected:
-    explicit RelayBandPage(const QString &name) : Page(name) {}
+    explicit RelayBandPage(const QString &name) : UiPage(name) {}
 
     // Where the feed enters the box from the antenna, and where the coax's
     // inner conductor leaves it for the transceiver (pixels).
@@ -50,6 +49,7 @@ protected:
     // Line56, Line21, Line57 (at "160m" each line is the other way round).
     virtual std::array<bool, 6> shownAt80() const = 0;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 
 private:

@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form200Yastro final : public rf::Page {
+class Form200Yastro final : public rf::UiPage<Form200Yastro> {
 public:
-    Form200Yastro() : Page(QStringLiteral("Form200Yastro")) {}
+    Form200Yastro() : UiPage(QStringLiteral("Form200Yastro")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;
@@ -21,7 +21,6 @@ public:
         rf::Label *Label9, *Label30, *Label29, *Label34, *Label39, *Label47, *Label6;
         rf::Image *Image1;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -35,6 +34,7 @@ private:
     void buildResults(rf::Form &form);
     void drawGuideAndHorn(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; the start-up resets them.
     double f = 0, d = 0, d1 = 0, eta = 0, delta = 0, G = 0, dx = 0, B = 0;   // MHz, mm, mm, ratio, λ, dBi, mm, mm

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form200c final : public rf::Page {
+class Form200c final : public rf::UiPage<Form200c> {
 public:
-    Form200c() : Page(QStringLiteral("Form200c")) {}
+    Form200c() : UiPage(QStringLiteral("Form200c")) {}
 
     struct Ui {
         rf::Label *Label4, *Label6, *Label7;   // hidden: small diameter, large diameter, side length (mm)
@@ -16,7 +16,6 @@ public:
         rf::Label *Label3, *Label5;            // the note, the blank over the cut-out quarter
         rf::Image *Image1, *Image2;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The callers' hand-off (the guide with a conical horn, the conical feed
     // horn, the conical feed for a paraboloid): writes the cone's small
@@ -29,6 +28,7 @@ private:
     void build(rf::Form &form) override;
     void Form_Activate() override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double d1 = 0, d2 = 0, L = 0, R1 = 0, R2 = 0, angle = 0;   // mm, degrees
 };

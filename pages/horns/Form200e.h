@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form200e final : public rf::Page {
+class Form200e final : public rf::UiPage<Form200e> {
 public:
-    Form200e() : Page(QStringLiteral("Form200e")) {}
+    Form200e() : UiPage(QStringLiteral("Form200e")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4, *Text5;
@@ -21,7 +21,6 @@ public:
         rf::Label *Label25, *Label28, *Label29, *Label30;
         rf::Image *Image1;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The aperture's gain and −3 dB angles at frequency f (GHz) for the
     // aperture diameter d (mm) and efficiency η, into Label4, Label24, Label19.
@@ -36,6 +35,7 @@ private:
     void buildInputsAndResults(rf::Form &form);
     void drawFeed(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; the start-up resets the inputs.
     double f1 = 0, f2 = 0, d = 0, FD = 0, eta = 0;   // GHz, mm, ratio, ratio

@@ -11,16 +11,15 @@
 #include <cstdint>
 #include <optional>
 
-class Form205 final : public horns::PyramidHornPage {
+class Form205 final : public rf::UiPage<Form205, horns::PyramidHornPage> {
 public:
-    Form205() : PyramidHornPage(QStringLiteral("Form205")) {}
+    Form205() : UiPage(QStringLiteral("Form205")) {}
 
     struct Ui : horns::PyramidHornControls {
         rf::TextBox *Text3;                        // gain G (dBi)
         rf::Label *Label28, *Label27, *Label22;    // A, B, depth ph
         rf::Label *Label55;                        // multimode warning
     };
-    Ui &ui() { load(); return ui_; }
 
     // The horn design equation in χ, on the page's a, b, λ and G0.
     double f(double chi) const;
@@ -35,6 +34,7 @@ private:
     void Command2_Click();
     void Option2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs.
     double fr = 0, a = 0, b = 0, eta = 0, G = 0, d = 0, lamda = 0, G0 = 0;

@@ -6,16 +6,15 @@
 
 #include "pages/horns/pyramid_horn.h"
 
-class Form205a final : public horns::PyramidHornPage {
+class Form205a final : public rf::UiPage<Form205a, horns::PyramidHornPage> {
 public:
-    Form205a() : PyramidHornPage(QStringLiteral("Form205a")) {}
+    Form205a() : UiPage(QStringLiteral("Form205a")) {}
 
     struct Ui : horns::PyramidHornControls {
         rf::TextBox *Text3, *Text7, *Text8;    // aperture A, B, depth L (cm)
         rf::Label *Label47;                    // horn gain
         rf::Label *Label27;                    // multimode warning
     };
-    Ui &ui() { load(); return ui_; }
 
     // The gain reductions in dB of the E and H planes.
     double LE(double t) const { return horns::LE(t); }
@@ -28,6 +27,7 @@ private:
     void Command2_Click();
     void Option1_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs.
     double fr = 0, a = 0, b = 0, d = 0, A = 0, B = 0, L = 0, eta = 0, lamda = 0;

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form205b final : public rf::Page {
+class Form205b final : public rf::UiPage<Form205b> {
 public:
-    Form205b() : Page(QStringLiteral("Form205b")) {}
+    Form205b() : UiPage(QStringLiteral("Form205b")) {}
 
     struct Ui {
         rf::Label *Label28, *Label29;                      // φ1, φ2
@@ -16,10 +16,10 @@ public:
         rf::Label *Label3, *Label4, *Label1, *Label2;      // a, b, A, B
         rf::Label *Label39, *Label40, *Label41, *Label42;  // φ^, ω^, θ^, q^
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -20,9 +20,9 @@
 
 #include <optional>
 
-class Form208 final : public rf::Page {
+class Form208 final : public rf::UiPage<Form208> {
 public:
-    Form208() : Page(QStringLiteral("Form208")) {}
+    Form208() : UiPage(QStringLiteral("Form208")) {}
 
     struct Ui {
         rf::Frame *Frame4;   // the can's length
@@ -32,7 +32,6 @@ public:
         rf::Label *Label7, *Label3, *Label1, *Label20, *Label25, *Label27, *Label28;
         rf::Image *Image1;
     };
-    Ui &ui() { load(); return ui_; }
 
     struct FeedHandOff {
         QString frequency;                          // MHz, a number with a point
@@ -51,6 +50,7 @@ private:
     void buildResults(rf::Form &form);
     void drawCan(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; the start-up resets the inputs.
     double f = 0, d = 0, dm = 0, eta = 0;   // MHz, cm, mm, ratio

@@ -20,9 +20,9 @@
 
 #include <vector>
 
-class Form212b final : public rf::Page {
+class Form212b final : public rf::UiPage<Form212b> {
 public:
-    Form212b() : Page(QStringLiteral("Form212b")) {}
+    Form212b() : UiPage(QStringLiteral("Form212b")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text6, *Text5, *Text3, *Text7, *Text8, *Text4;
@@ -41,7 +41,6 @@ public:
         rf::Label *Label54, *Label65, *Label55, *Label67, *Label68;  // F/D check and feed sketch
         std::vector<rf::Line *> chartLines;                     // the sixteen marker lines
     };
-    Ui &ui() { load(); return ui_; }
 
     // The hand-off: f (GHz), a, b, A, B, L (cm), F/D and guide length.
     void openFor(double fGHz, double a, double b, double A, double B, double L, double fOverD, double guideLength);
@@ -59,6 +58,7 @@ private:
     void Command4_Click();
     void showChart(bool on);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs.
     double fr = 0, a = 0, b = 0, d = 0, A = 0, B = 0, L = 0, eta = 0, lamda = 0;

@@ -10,12 +10,11 @@
 
 #include "pages/horns/pyramid_feed.h"
 
-class Form212c final : public horns::PyramidFeedPage {
+class Form212c final : public rf::UiPage<Form212c, horns::PyramidFeedPage> {
 public:
-    Form212c() : PyramidFeedPage(QStringLiteral("Form212c")) {}
+    Form212c() : UiPage(QStringLiteral("Form212c")) {}
 
     struct Ui : horns::PyramidFeedControls {};
-    Ui &ui() { load(); return ui_; }
 
     // The hand-off: f (MHz) and the two −10 dB angles (degrees), then show.
     void openFor(double fMHz, double phiH, double phiE);
@@ -24,6 +23,7 @@ private:
     void build(rf::Form &form) override;
     void Form_Load() override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, phiH = 0, phiE = 0, d = 0;
 };

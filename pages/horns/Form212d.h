@@ -11,12 +11,11 @@
 
 #include "pages/horns/conical_feed.h"
 
-class Form212d final : public horns::ConicalFeedPage {
+class Form212d final : public rf::UiPage<Form212d, horns::ConicalFeedPage> {
 public:
-    Form212d() : ConicalFeedPage(QStringLiteral("Form212d")) {}
+    Form212d() : UiPage(QStringLiteral("Form212d")) {}
 
     struct Ui : horns::ConicalFeedControls {};
-    Ui &ui() { load(); return ui_; }
 
     // The hand-off: f (MHz) and the two −10 dB angles (degrees), then show.
     void openFor(double fMHz, double phiH, double phiE);
@@ -25,6 +24,7 @@ private:
     void build(rf::Form &form) override;
     void Form_Load() override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, phiH = 0, phiE = 0, d = 0, S = 0;
 };

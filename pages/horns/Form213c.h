@@ -8,16 +8,15 @@
 #include "pages/horns/paraboloid_dish.h"
 #include "pages/horns/pyramid_feed.h"
 
-class Form213c final : public horns::PyramidFeedPage {
+class Form213c final : public rf::UiPage<Form213c, horns::PyramidFeedPage> {
 public:
-    Form213c() : PyramidFeedPage(QStringLiteral("Form213c")) {}
+    Form213c() : UiPage(QStringLiteral("Form213c")) {}
 
     struct Ui : horns::PyramidFeedControls {
         rf::TextBox *Text5, *Text6, *Text7;    // D, depth, F/D
         rf::OptionButton *Option1, *Option2;
         rf::Label *Label12;                    // F
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -25,6 +24,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     paraboloid_dish::DishFrame dish_{};
     double f = 0, phiH = 0, phiE = 0, d = 0, D = 0, depth = 0, fOverD = 0;

@@ -8,16 +8,15 @@
 #include "pages/horns/conical_feed.h"
 #include "pages/horns/paraboloid_dish.h"
 
-class Form213d final : public horns::ConicalFeedPage {
+class Form213d final : public rf::UiPage<Form213d, horns::ConicalFeedPage> {
 public:
-    Form213d() : ConicalFeedPage(QStringLiteral("Form213d")) {}
+    Form213d() : UiPage(QStringLiteral("Form213d")) {}
 
     struct Ui : horns::ConicalFeedControls {
         rf::TextBox *Text6, *Text7, *Text8;    // D, depth, F/D
         rf::OptionButton *Option1, *Option2;
         rf::Label *Label16;                    // F
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -25,6 +24,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     paraboloid_dish::DishFrame dish_{};
     double f = 0, phiH = 0, phiE = 0, d = 0, S = 0, D = 0, depth = 0, fOverD = 0;

@@ -8,9 +8,9 @@
 #include "app/page.h"
 #include "pages/j_antennas/j_antenna.h"
 
-class Form150PubAntA final : public rf::Page {
+class Form150PubAntA final : public rf::UiPage<Form150PubAntA> {
 public:
-    Form150PubAntA() : Page(QStringLiteral("Form150PubAntA")) {}
+    Form150PubAntA() : UiPage(QStringLiteral("Form150PubAntA")) {}
 
     // The frequency row (its caption is Label5) comes from the family.
     struct Ui : j_antennas::FrequencyRow {
@@ -19,7 +19,6 @@ public:
         rf::CommandButton *Command1, *Command2, *Command3;
         rf::Image *Image1, *Image2;
     };
-    Ui &ui() { load(); return ui_; }
 
     // Stores the bar's frequency; nothing reads it.
     void Initialize();
@@ -31,6 +30,7 @@ private:
     void Command2_Click();
     void Command3_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs.
     double f = 0, scrollF = 0, lambda = 0, A = 0, B = 0, C = 0, H = 0;

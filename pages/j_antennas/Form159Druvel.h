@@ -9,9 +9,9 @@
 #include "app/page.h"
 #include "pages/j_antennas/j_antenna.h"
 
-class Form159Druvel final : public rf::Page {
+class Form159Druvel final : public rf::UiPage<Form159Druvel> {
 public:
-    Form159Druvel() : Page(QStringLiteral("Form159Druvel")) {}
+    Form159Druvel() : UiPage(QStringLiteral("Form159Druvel")) {}
 
     // The frequency row (its caption is Label7), the ways of building and the
     // two J drawings come from the family.
@@ -26,7 +26,6 @@ public:
         rf::Label *Label8, *Label9;
         rf::MenuItem *nuTasmirItem;
     };
-    Ui &ui() { load(); return ui_; }
 
     // Stores the bar's frequency; nothing reads it.
     void Initialize();
@@ -42,6 +41,7 @@ private:
     void ComputeTubeJ();
     void ComputeLineJ();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs.
     double f = 0, scrollF = 0, lambda = 0, d = 0, vf = 0;

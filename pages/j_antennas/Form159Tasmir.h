@@ -10,9 +10,9 @@
 #include "app/page.h"
 #include "pages/j_antennas/j_antenna.h"
 
-class Form159Tasmir final : public rf::Page {
+class Form159Tasmir final : public rf::UiPage<Form159Tasmir> {
 public:
-    Form159Tasmir() : Page(QStringLiteral("Form159Tasmir")) {}
+    Form159Tasmir() : UiPage(QStringLiteral("Form159Tasmir")) {}
 
     // The frequency row (its caption is Label7), the ways of building and the
     // two J drawings come from the family.
@@ -22,7 +22,6 @@ public:
         rf::TextBox *Text2, *Text3, *Text4, *Text5, *Text6;
         rf::CommandButton *Command1, *Command2, *Command3;
     };
-    Ui &ui() { load(); return ui_; }
 
     // Stores the bar's frequency; nothing reads it.
     void Initialize();
@@ -36,6 +35,7 @@ private:
     void Command3_Click();
     void ComputeJ();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs.
     double f = 0, scrollF = 0, d = 0, vf = 0, ZA = 0, ZF = 0, Zjpole = 0;

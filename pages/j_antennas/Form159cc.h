@@ -13,9 +13,9 @@ namespace rf {
 class LineDrawing;
 }
 
-class Form159cc final : public rf::Page {
+class Form159cc final : public rf::UiPage<Form159cc> {
 public:
-    Form159cc() : Page(QStringLiteral("Form159cc")) {}
+    Form159cc() : UiPage(QStringLiteral("Form159cc")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3;
@@ -33,7 +33,6 @@ public:
         rf::Label *Label29, *Label37;   // blank white fields
         rf::Shape *Shape1, *Shape2;     // the connector and the balun
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -43,6 +42,7 @@ private:
     void balunClick();
     void drawAntenna(rf::LineDrawing &pen);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; the balun links hand on f as the last
     // run read it, refused or not.

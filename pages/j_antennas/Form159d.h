@@ -10,9 +10,9 @@
 #include "app/page.h"
 #include "pages/j_antennas/j_antenna.h"
 
-class Form159d final : public rf::Page {
+class Form159d final : public rf::UiPage<Form159d> {
 public:
-    Form159d() : Page(QStringLiteral("Form159d")) {}
+    Form159d() : UiPage(QStringLiteral("Form159d")) {}
 
     // The frequency row (its caption is Label7) comes from the family.
     struct Ui : j_antennas::FrequencyRow {
@@ -24,7 +24,6 @@ public:
         rf::Frame *Frame7, *Frame12, *Frame2;
         rf::Image *Image2, *Image5, *Image1;
     };
-    Ui &ui() { load(); return ui_; }
 
     // Stores the bar's frequency; nothing reads it.
     void Initialize();
@@ -36,6 +35,7 @@ private:
     void Image4_Click();
     void CalculateSlimJim();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; B lives in the library's LengthB.
     double f = 0, scrollF = 0, d = 0, lambda = 0, L = 0;

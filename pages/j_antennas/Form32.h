@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
-class Form32 final : public rf::Page {
+class Form32 final : public rf::UiPage<Form32> {
 public:
-    Form32() : Page(QStringLiteral("Form32")) {}
+    Form32() : UiPage(QStringLiteral("Form32")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3;
@@ -22,7 +22,6 @@ public:
         rf::CommandButton *Command1, *Command2;
         rf::Label *Label1, *Label2, *Label3;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -30,6 +29,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; M lives in the library's ShowValue1.
     double f = 0, dk = 0, dt = 0, ds = 0;

@@ -16,9 +16,9 @@ namespace rf {
 class LineDrawing;
 }
 
-class Form3204 final : public rf::Page {
+class Form3204 final : public rf::UiPage<Form3204> {
 public:
-    Form3204() : Page(QStringLiteral("Form3204")) {}
+    Form3204() : UiPage(QStringLiteral("Form3204")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2;
@@ -32,7 +32,6 @@ public:
         rf::Shape *Shape1, *Shape2;   // on the feed cable
         rf::MenuItem *mnuCurrentBalUnItem;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -42,6 +41,7 @@ private:
     void mnuCurrentBalUnItem_Click();
     void drawAntenna(rf::Form &form, rf::LineDrawing &pen);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; the balun command hands on f as the last
     // run read it, refused or not.

@@ -31,9 +31,9 @@
 
 #include "app/page.h"
 
-class Form12 final : public rf::Page {
+class Form12 final : public rf::UiPage<Form12> {
 public:
-    Form12() : Page(QStringLiteral("Form12")) {}
+    Form12() : UiPage(QStringLiteral("Form12")) {}
 
     struct Ui {
         rf::Label *Label3;                 // C: the caller's number, then "####0.000 pF"
@@ -44,11 +44,6 @@ public:
         rf::Label *Label1;                 // the cable length, cm
         rf::Label *Label2;                 // "Ανοιχτο κυκλωμα"
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -57,6 +52,7 @@ private:
     void cableChosen(double perCm);
     void Option5_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double C = 0, perCm_ = 0, length_ = 0;
 };

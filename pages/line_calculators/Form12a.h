@@ -8,17 +8,12 @@
 #include "app/page.h"
 #include "pages/line_calculators/line_sections.h"
 
-class Form12a final : public rf::Page {
+class Form12a final : public rf::UiPage<Form12a> {
 public:
-    Form12a() : Page(QStringLiteral("Form12a")) {}
+    Form12a() : UiPage(QStringLiteral("Form12a")) {}
 
     // Text1 C pF, Text2 f MHz, Text3 Zo Ω, Text4 Vf; Label1 the cable length.
     struct Ui : line_sections::SectionUi {};
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -27,6 +22,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double C = 0, f_ = 0, Vf = 0, Xc = 0, k = 0, length_ = 0;
 };

@@ -8,20 +8,15 @@
 #include "app/page.h"
 #include "pages/line_calculators/line_sections.h"
 
-class Form12b final : public rf::Page {
+class Form12b final : public rf::UiPage<Form12b> {
 public:
-    Form12b() : Page(QStringLiteral("Form12b")) {}
+    Form12b() : UiPage(QStringLiteral("Form12b")) {}
 
     // Text1 L µH, Text2 f MHz, Text3 Zo Ω, Text4 Vf; Label1 the line length.
     struct Ui : line_sections::SectionUi {
         rf::Label *Label7;   // XL, inside the inductance caption
         rf::Label *Label8;   // the electrical length, degrees
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -30,6 +25,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double L = 0, f_ = 0, Vf = 0, XL = 0, length_ = 0, degrees_ = 0;
 };

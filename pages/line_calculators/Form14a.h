@@ -11,9 +11,9 @@
 
 #include <array>
 
-class Form14a final : public rf::Page {
+class Form14a final : public rf::UiPage<Form14a> {
 public:
-    Form14a() : Page(QStringLiteral("Form14a")) {}
+    Form14a() : UiPage(QStringLiteral("Form14a")) {}
 
     // One structure's calculator area.
     struct Area {
@@ -29,11 +29,6 @@ public:
         rf::Label *Label1;                              // the instruction
         std::array<Area, 4> areas;                      // structures 1 to 4
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -43,6 +38,7 @@ private:
     void computeArea(int s);
     void clearArea(int s);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The inputs as last read by each structure's results button.
     std::array<board_lines::BoardInputs, 4> inputs_{};

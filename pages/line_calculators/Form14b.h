@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form14b final : public rf::Page {
+class Form14b final : public rf::UiPage<Form14b> {
 public:
-    Form14b() : Page(QStringLiteral("Form14b")) {}
+    Form14b() : UiPage(QStringLiteral("Form14b")) {}
 
     struct Ui {
         rf::Frame *Frame1;                          // the set-up and its procedure
@@ -23,11 +23,6 @@ public:
         rf::Label *Label21;                         // Vf
         rf::CommandButton *Command3, *Command4;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -41,6 +36,7 @@ private:
     void Command3_Click();
     void Command4_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values: they outlive a closing of the page.
     double f1 = 0, M1 = 0, M2 = 0, f2 = 0, fm = 0, AB = 0, Vf = 0;   // fm: the measurement frequency f

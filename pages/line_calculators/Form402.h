@@ -10,9 +10,9 @@
 #include "pages/line_calculators/line_loss_page.h"
 #include "pages/line_calculators/lossy_line.h"
 
-class Form402 final : public rf::Page {
+class Form402 final : public rf::UiPage<Form402> {
 public:
-    Form402() : Page(QStringLiteral("Form402")) {}
+    Form402() : UiPage(QStringLiteral("Form402")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text10;
@@ -20,11 +20,6 @@ public:
         rf::Label *Label1, *Label11, *Label14, *Label8;
         rf::CommandButton *Command5, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -35,6 +30,7 @@ private:
     // the results.
     void chooseCase(int option);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     line_loss_page::FeedInputs in_;   // f, d, Zo, vf, a100, R2, X2, Zg and Vg
     lossy_line::LineQuantities line_;

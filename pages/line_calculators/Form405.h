@@ -7,16 +7,11 @@
 #include "app/page.h"
 #include "pages/line_calculators/line_loss_page.h"
 
-class Form405 final : public rf::Page {
+class Form405 final : public rf::UiPage<Form405> {
 public:
-    Form405() : Page(QStringLiteral("Form405")) {}
+    Form405() : UiPage(QStringLiteral("Form405")) {}
 
     using Ui = line_loss_page::MeasuredUi;
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -24,6 +19,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double Zg = 0, Zo = 0, P1 = 0, VSWR1 = 0, VSWR2 = 0;
     double gamma1_ = 0, gamma2_ = 0, a = 0, Lm = 0, Lt = 0, Lad = 0, P2 = 0;

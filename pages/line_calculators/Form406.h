@@ -13,9 +13,9 @@
 #include "pages/line_calculators/line_loss_page.h"
 #include "pages/line_calculators/lossy_line.h"
 
-class Form406 final : public rf::Page {
+class Form406 final : public rf::UiPage<Form406> {
 public:
-    Form406() : Page(QStringLiteral("Form406")) {}
+    Form406() : UiPage(QStringLiteral("Form406")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9;
@@ -25,11 +25,6 @@ public:
         rf::Label *Label1, *Label11, *Label12, *Label16, *Label17, *Label18, *Label8;
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -49,6 +44,7 @@ private:
     void applyLength(double length);
     bool lengthOk(double length);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     line_loss_page::FeedInputs in_;   // f, d, Zo, vf, a100, R2, X2, Zg and Pg
     int lengthScale_ = 100;              // bar steps per metre

@@ -4,21 +4,17 @@
 
 #include "app/page.h"
 
-class Form410a final : public rf::Page {
+class Form410a final : public rf::UiPage<Form410a> {
 public:
-    Form410a() : Page(QStringLiteral("Form410a")) {}
+    Form410a() : UiPage(QStringLiteral("Form410a")) {}
 
     struct Ui {
         rf::Image *Image1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form410b final : public rf::Page {
+class Form410b final : public rf::UiPage<Form410b> {
 public:
-    Form410b() : Page(QStringLiteral("Form410b")) {}
+    Form410b() : UiPage(QStringLiteral("Form410b")) {}
 
     struct Ui {
         rf::Image *Image1;                                   // the chart
@@ -18,11 +18,6 @@ public:
         rf::Label *Label1;                                   // a3
         rf::CommandButton *Command3, *Command5, *Command4, *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -30,6 +25,7 @@ private:
     void Form_Activate() override;
     void Command3_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values: they keep the last ones until the program ends.
     double f1 = 0, a1 = 0, f2 = 0, a2 = 0, f3 = 0, k1 = 0, k2 = 0, a3 = 0;

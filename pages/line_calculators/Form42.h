@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form42 final : public rf::Page {
+class Form42 final : public rf::UiPage<Form42> {
 public:
-    Form42() : Page(QStringLiteral("Form42")) {}
+    Form42() : UiPage(QStringLiteral("Form42")) {}
 
     struct Ui {
         rf::Frame *Frame1;
@@ -18,11 +18,6 @@ public:
         rf::PictureBox *Picture1, *Picture2, *Picture3;
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -30,6 +25,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double M = 0, fz = 0, R = 0, Vf = 0, Zo = 0;   // fz: the frequency f of the 0 Ω reading
 };

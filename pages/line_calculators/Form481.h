@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form481 final : public rf::Page {
+class Form481 final : public rf::UiPage<Form481> {
 public:
-    Form481() : Page(QStringLiteral("Form481")) {}
+    Form481() : UiPage(QStringLiteral("Form481")) {}
 
     struct Ui {
         rf::Frame *Frame6, *Frame8, *Frame5, *Frame7;
@@ -21,11 +21,6 @@ public:
         rf::Image *Image1;                     // transceiver
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -36,6 +31,7 @@ private:
     void swrGiven();
     void reflectedGiven();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double P = 0, SWR = 0, Pr = 0, rho = 0, q = 0;
 };

@@ -7,19 +7,14 @@
 #include "app/page.h"
 #include "pages/line_calculators/stub_match.h"
 
-class Form490 final : public rf::Page {
+class Form490 final : public rf::UiPage<Form490> {
 public:
-    Form490() : Page(QStringLiteral("Form490")) {}
+    Form490() : UiPage(QStringLiteral("Form490")) {}
 
     struct Ui : stub_match::StubUi {
         rf::Label *Label8, *Label13;   // λ/4 in metres and its 90 degrees
         rf::Label *Label10;            // the note on resonant antennas
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -27,6 +22,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     stub_match::StubInputs in_;   // f, Rk, Zo, vf as last read
     double lambda_ = 0, S = 0, A = 0, B = 0, Adeg = 0, Bdeg = 0;

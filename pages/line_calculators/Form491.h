@@ -8,18 +8,13 @@
 #include "app/page.h"
 #include "pages/line_calculators/stub_match.h"
 
-class Form491 final : public rf::Page {
+class Form491 final : public rf::UiPage<Form491> {
 public:
-    Form491() : Page(QStringLiteral("Form491")) {}
+    Form491() : UiPage(QStringLiteral("Form491")) {}
 
     struct Ui : stub_match::StubUi {
         rf::TextBox *Text5;            // Xk, + inductive, − capacitive
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -28,6 +23,7 @@ private:
     void Command2_Click();
     void StubMatch();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     stub_match::StubInputs in_;   // f, Rk, Zo, vf as last read
     double Xk = 0, lambda_ = 0;

@@ -21,9 +21,9 @@
 
 #include "app/page.h"
 
-class Form492 final : public rf::Page {
+class Form492 final : public rf::UiPage<Form492> {
 public:
-    Form492() : Page(QStringLiteral("Form492")) {}
+    Form492() : UiPage(QStringLiteral("Form492")) {}
 
     struct Ui {
         // section 1: quarter-wave line
@@ -40,11 +40,6 @@ public:
         rf::CommandButton *Command3, *Command4;
         rf::Image *Image2, *Image4;                           // transmitter, antenna resistor
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -58,6 +53,7 @@ private:
     void Label18_Click();
     void Label19_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Section 1.
     double f1_ = 0, zo_ = 0, vf_ = 0, rk1_ = 0, length1_ = 0, zmatch_ = 0;

@@ -43,9 +43,9 @@
 
 #include "app/page.h"
 
-class Form493 final : public rf::Page {
+class Form493 final : public rf::UiPage<Form493> {
 public:
-    Form493() : Page(QStringLiteral("Form493")) {}
+    Form493() : UiPage(QStringLiteral("Form493")) {}
 
     struct Ui {
         // coaxial line
@@ -69,11 +69,6 @@ public:
         // the impedance a matching page asks for (hidden)
         rf::Label *Label5, *Label6;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The hand-offs of the caller interface above, each ending with show().
     static void openFeedLine();
@@ -97,6 +92,7 @@ private:
     void Text5_Change();
     void Text6_Change();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Working storage of the two computations.
     double d1_ = 0, d2_ = 0, vf_ = 0, er_ = 0, zo_ = 0, ratio_ = 0, fc_ = 0;

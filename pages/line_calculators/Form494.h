@@ -24,9 +24,9 @@
 
 #include "app/page.h"
 
-class Form494 final : public rf::Page {
+class Form494 final : public rf::UiPage<Form494> {
 public:
-    Form494() : Page(QStringLiteral("Form494")) {}
+    Form494() : UiPage(QStringLiteral("Form494")) {}
 
     struct Ui {
         // square line
@@ -46,11 +46,6 @@ public:
         rf::Label *Label4;                              // Zo
         rf::CommandButton *Command3, *Command4;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The splitter hand-off above, ending with show().
     static void openForSplitter(const QString &impedance);
@@ -70,6 +65,7 @@ private:
     // Checks, then shows d2/d1 and the square line's Zo by the given formula.
     void computeSquareLine(double (*formula)(double d1, double d2, double er));
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Working storage.
     double d1_ = 0, d2_ = 0, er_ = 0, x_ = 0, zo_ = 0;

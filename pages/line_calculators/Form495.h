@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form495 final : public rf::Page {
+class Form495 final : public rf::UiPage<Form495> {
 public:
-    Form495() : Page(QStringLiteral("Form495")) {}
+    Form495() : UiPage(QStringLiteral("Form495")) {}
 
     struct Ui {
         rf::Image *Image1;
@@ -21,11 +21,6 @@ public:
         rf::Label *Label2;                    // Zo2
         rf::CommandButton *Command3, *Command4;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -36,6 +31,7 @@ private:
     void Command3_Click();
     void Command4_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double w_ = 0, h1_ = 0, er1_ = 0, zo1_ = 0;
     double h2_ = 0, d2_ = 0, er2_ = 0, zo2_ = 0;

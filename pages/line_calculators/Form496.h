@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form496 final : public rf::Page {
+class Form496 final : public rf::UiPage<Form496> {
 public:
-    Form496() : Page(QStringLiteral("Form496")) {}
+    Form496() : UiPage(QStringLiteral("Form496")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4;   // f (MHz), R1, R2 (Ω), d (mm)
@@ -19,11 +19,6 @@ public:
         rf::Image *Image1;                            // the load resistor
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -31,6 +26,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Working storage.
     double f_ = 0, r1_ = 0, r2_ = 0, d_ = 0, a1_ = 0, a2_ = 0, length_ = 0;

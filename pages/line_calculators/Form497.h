@@ -16,9 +16,9 @@
 
 #include <array>
 
-class Form497 final : public rf::Page {
+class Form497 final : public rf::UiPage<Form497> {
 public:
-    Form497() : Page(QStringLiteral("Form497")) {}
+    Form497() : UiPage(QStringLiteral("Form497")) {}
 
     struct Ui {
         rf::TextBox *Text1;                              // f (MHz)
@@ -30,11 +30,6 @@ public:
         rf::Label *Label9, *Label10;                     // the two notes
         rf::CommandButton *Command5;                     // invisible: computes the lengths
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -44,6 +39,7 @@ private:
     void Command5_Click();
     void Text1_Change();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0, lambda_ = 0, quarter_ = 0, half_ = 0;   // MHz, cm, cm, cm
 };

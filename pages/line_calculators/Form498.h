@@ -5,22 +5,18 @@
 
 #include "app/page.h"
 
-class Form498 final : public rf::Page {
+class Form498 final : public rf::UiPage<Form498> {
 public:
-    Form498() : Page(QStringLiteral("Form498")) {}
+    Form498() : UiPage(QStringLiteral("Form498")) {}
 
     struct Ui {
         rf::Image *Image1, *Image2;
         rf::Label *Label1, *Label2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
-class Form499 final : public rf::Page {
+class Form499 final : public rf::UiPage<Form499> {
 public:
-    Form499() : Page(QStringLiteral("Form499")) {}
+    Form499() : UiPage(QStringLiteral("Form499")) {}
 
     struct Ui {
         // conductor materials
@@ -33,11 +33,6 @@ public:
         rf::Label *Label1, *Label13, *Label7;
         rf::CommandButton *Command2, *Command3;                     // clear, results
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -51,6 +46,7 @@ private:
     void Option13_Click();
     void Option14_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Working storage of the last computation.
     double f_ = 0, d1_ = 0, d2_ = 0, d3_ = 0, rho1_ = 0, mur1_ = 0, rho2_ = 0, mur2_ = 0, er_ = 0, vf_ = 0;

@@ -10,7 +10,7 @@
 namespace line_loss_page {
 
 VswrTransferPage::VswrTransferPage(const QString &name, const TransferDirection &direction)
-    : Page(name), direction_(direction)
+    : UiPage(name), direction_(direction)
 {
 }
 

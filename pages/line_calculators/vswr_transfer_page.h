@@ -23,16 +23,11 @@ struct TransferDirection {
     bool fileMenu;               // "Αρχείο" with print and exit
 };
 
-class VswrTransferPage : public rf::Page {
+class VswrTransferPage : public rf::UiPage<VswrTransferPage> {
 public:
     struct Ui : MeasuredUi {
         rf::TextBox *Text6;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 protected:
     VswrTransferPage(const QString &name, const TransferDirection &direction);
@@ -44,6 +39,7 @@ private:
     void Command2_Click();
 
     const TransferDirection &direction_;
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double Zg = 0, Zo = 0, P1 = 0, measured_ = 0, A100 = 0, d = 0;
     double gamma1_ = 0, gamma2_ = 0, Lm = 0, a = 0, computed_ = 0, Lt = 0, Lad = 0, P2 = 0;

@@ -6,9 +6,9 @@
 #include "app/page.h"
 #include "pages/lines/study_page.h"
 
-class Form41 final : public rf::Page {
+class Form41 final : public rf::UiPage<Form41> {
 public:
-    Form41() : Page(QStringLiteral("Form41")) {}
+    Form41() : UiPage(QStringLiteral("Form41")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10;
@@ -16,11 +16,6 @@ public:
         rf::CommandButton *Command1, *Command2;
         rf::ScrollBar *hsbD;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
     const study_page::LossyStudy &lossyStudy() const { return study_; }
 
     void Initialize();
@@ -32,6 +27,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     study_page::LossyStudy study_;   // inputs, results and the scroll factor
 };

@@ -6,9 +6,9 @@
 #include "app/page.h"
 #include "pages/lines/study_page.h"
 
-class Form41b final : public rf::Page {
+class Form41b final : public rf::UiPage<Form41b> {
 public:
-    Form41b() : Page(QStringLiteral("Form41b")) {}
+    Form41b() : UiPage(QStringLiteral("Form41b")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10;
@@ -17,11 +17,6 @@ public:
         rf::ScrollBar *hsbD;
         rf::PictureBox *Picture1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     void Initialize();
     // Draws the diagram of the load R2 + jX2 on the line (λ, α, vf, Zo);
@@ -39,6 +34,7 @@ private:
     void Picture1_MouseMove(int button, int shift, double X, double Y);
     void draw(double lambda, double w, double alpha, double vf, double Zo, double R2, double X2);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     study_page::LossyStudy study_;   // inputs, results and the scroll factor
     bool accepted_ = false;          // the last computation took its inputs

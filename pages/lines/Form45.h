@@ -4,20 +4,15 @@
 
 #include "app/page.h"
 
-class Form45 final : public rf::Page {
+class Form45 final : public rf::UiPage<Form45> {
 public:
-    Form45() : Page(QStringLiteral("Form45")) {}
+    Form45() : UiPage(QStringLiteral("Form45")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3;
         rf::Label *Label1, *Label2, *Label3, *Label11, *Label13;
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The standing-wave ratio of a reflection magnitude; nothing (shown as
     // "oo") for a total reflection, |g| = 1 exactly.
@@ -33,6 +28,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double Zo = 0, Rk = 0, Xk = 0;
 };

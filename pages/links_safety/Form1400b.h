@@ -8,9 +8,9 @@
 
 #include <vector>
 
-class Form1400b final : public rf::Page {
+class Form1400b final : public rf::UiPage<Form1400b> {
 public:
-    Form1400b() : Page(QStringLiteral("Form1400b")) {}
+    Form1400b() : UiPage(QStringLiteral("Form1400b")) {}
 
     struct Ui {
         rf::ComboBox *Combo1, *Combo2, *Combo3, *Combo4, *Combo5, *Combo6;
@@ -25,7 +25,6 @@ public:
         std::vector<rf::Line *> obstacleLines;   // outline, h mark and leader, rays
         std::vector<rf::Line *> r1Lines;         // the R1 dimension
     };
-    Ui &ui() { load(); return ui_; }
 
     // The obstacle models; each leaves its result in the page's variables.
     void Aixmiro(double f, double h, double d1, double d2);
@@ -62,6 +61,7 @@ private:
     void Euaisthisia(double f);
     void showWarning(double R12);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     bool choicesMade_ = false;   // the first activation after a load has chosen
     double f = 0;                // band, 2.45 or 5.5 GHz

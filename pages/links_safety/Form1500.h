@@ -9,9 +9,9 @@
 
 #include "app/page.h"
 
-class Form1500 final : public rf::Page {
+class Form1500 final : public rf::UiPage<Form1500> {
 public:
-    Form1500() : Page(QStringLiteral("Form1500")) {}
+    Form1500() : UiPage(QStringLiteral("Form1500")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6, *Frame7, *Frame8, *Frame9, *Frame10,
@@ -26,11 +26,6 @@ public:
         rf::Image *Image1;
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -49,6 +44,7 @@ private:
     void AntennaTypeData();
     void CableAttenuation();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page values: they last until the program ends.
     double f = 0, P = 0, Pav = 0, g = 0, l = 0, a = 0, c = 0, d = 0, DF = 0, kappa = 1.6, t = 1.0, S = 1.0;

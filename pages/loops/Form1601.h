@@ -5,9 +5,9 @@
 
 #include "app/page.h"
 
-class Form1601 final : public rf::Page {
+class Form1601 final : public rf::UiPage<Form1601> {
 public:
-    Form1601() : Page(QStringLiteral("Form1601")) {}
+    Form1601() : UiPage(QStringLiteral("Form1601")) {}
 
     struct Ui {
         rf::Image *Image1;            // the loop
@@ -16,14 +16,10 @@ public:
         rf::Image *Image2;
         rf::Label *Label3;            // the note
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

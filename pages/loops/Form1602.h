@@ -5,9 +5,9 @@
 
 #include "app/page.h"
 
-class Form1602 final : public rf::Page {
+class Form1602 final : public rf::UiPage<Form1602> {
 public:
-    Form1602() : Page(QStringLiteral("Form1602")) {}
+    Form1602() : UiPage(QStringLiteral("Form1602")) {}
 
     struct Ui {
         rf::Image *Image1;            // the loop as built
@@ -15,14 +15,10 @@ public:
         rf::Label *Label1;            // the three bands
         rf::Label *Label2;            // the note to builders
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -14,9 +14,9 @@
 #include "app/page.h"
 #include "pages/loops/receiving_loop_calc.h"
 
-class Form1602a final : public rf::Page {
+class Form1602a final : public rf::UiPage<Form1602a> {
 public:
-    Form1602a() : Page(QStringLiteral("Form1602a")) {}
+    Form1602a() : UiPage(QStringLiteral("Form1602a")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4;    // loop, inductance, shape, data
@@ -30,11 +30,6 @@ public:
         rf::CommandButton *Command1, *Command2;
         rf::Image *Image1;                               // the loop and its tuning circuit
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The frequency kept from the last results press, MHz.
     double frequency() const { return f_; }
@@ -49,6 +44,7 @@ private:
     void Label11_Click();
     void Label9_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double N_ = 0, a_ = 0, b_ = 0, f_ = 3.7;
     receiving_loop::Shape k_{0, 0, 0, 0};

@@ -11,9 +11,9 @@
 #include "app/page.h"
 #include "pages/loops/receiving_loop_calc.h"
 
-class Form1602b final : public rf::Page {
+class Form1602b final : public rf::UiPage<Form1602b> {
 public:
-    Form1602b() : Page(QStringLiteral("Form1602b")) {}
+    Form1602b() : UiPage(QStringLiteral("Form1602b")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2;
@@ -25,11 +25,6 @@ public:
         rf::PictureBox *Picture1;                     // the loop drawing at load
         rf::Image *Picture1File;                      // a picture file loaded into Picture1
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // Back to the top range at 1840 kHz with A = 61 cm, B = 4 cm, N = 10,
     // then the results.
@@ -47,6 +42,7 @@ private:
     void Command2_Click();
     void Command3_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     receiving_loop::Shape k_{0, 0, 0, 0};
     double A_ = 0, B_ = 0, N_ = 0, F_ = 0, FHz_ = 0, D_ = 1;

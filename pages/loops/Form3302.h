@@ -10,9 +10,9 @@
 
 #include "app/page.h"
 
-class Form3302 final : public rf::Page {
+class Form3302 final : public rf::UiPage<Form3302> {
 public:
-    Form3302() : Page(QStringLiteral("Form3302")) {}
+    Form3302() : UiPage(QStringLiteral("Form3302")) {}
 
     struct Ui {
         rf::TextBox *Text1;                 // f, MHz
@@ -26,11 +26,6 @@ public:
         rf::Label *Label3;                  // the red note in the rectangle
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The loop-length curve, as Form3302a::Quad.
     double Quad(double f, double d) const;
@@ -41,6 +36,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, d = 0;   // last read by Command1, also when refused
 };

@@ -12,9 +12,9 @@
 
 #include "app/page.h"
 
-class Form3302a final : public rf::Page {
+class Form3302a final : public rf::UiPage<Form3302a> {
 public:
-    Form3302a() : Page(QStringLiteral("Form3302a")) {}
+    Form3302a() : UiPage(QStringLiteral("Form3302a")) {}
 
     struct Ui {
         rf::TextBox *Text1;        // f, MHz
@@ -28,11 +28,6 @@ public:
         rf::Label *Label7, *Label11;                // the square's joint and impedance
         rf::CommandButton *Command1, *Command2, *Command3, *Command4;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The loop-length curve: K (perimeter in feet × f in MHz) for f in MHz
     // and the conductor diameter d in mm.
@@ -50,6 +45,7 @@ private:
     // Keeps the gamma values for the wavelength and the loop perimeter P.
     void keepGamma(double perimeter);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, d = 0, vf = 0;       // last read, also when refused
     double lambda = 0;                 // m, last calculation that passed

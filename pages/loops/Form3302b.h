@@ -22,9 +22,9 @@
 
 #include "app/page.h"
 
-class Form3302b final : public rf::Page {
+class Form3302b final : public rf::UiPage<Form3302b> {
 public:
-    Form3302b() : Page(QStringLiteral("Form3302b")) {}
+    Form3302b() : UiPage(QStringLiteral("Form3302b")) {}
 
     struct Ui {
         rf::Label *Label8;    // frequency
@@ -40,15 +40,11 @@ public:
         rf::Label *Label7, *Label11;      // "Μεσο πλευρας", "Ζο=50Ω"
         rf::Label *Label16, *Label17;     // the two notes
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
     void Form_Activate() override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -8,23 +8,19 @@
 
 #include "app/page.h"
 
-class Form3302c final : public rf::Page {
+class Form3302c final : public rf::UiPage<Form3302c> {
 public:
-    Form3302c() : Page(QStringLiteral("Form3302c")) {}
+    Form3302c() : UiPage(QStringLiteral("Form3302c")) {}
 
     struct Ui {
         rf::Label *Label1;     // heading
         rf::Image *Image2;     // shapes by height over width
         rf::Image *Image1;     // loops of 1.02 λ and the circular loop's gain
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form3303 final : public rf::Page {
+class Form3303 final : public rf::UiPage<Form3303> {
 public:
-    Form3303() : Page(QStringLiteral("Form3303")) {}
+    Form3303() : UiPage(QStringLiteral("Form3303")) {}
 
     struct Ui {
         rf::TextBox *Text1;           // f, MHz
@@ -19,11 +19,6 @@ public:
         rf::Label *Label10;           // least height, λ / 4
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -31,6 +26,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;   // last read by Command1, also when refused
 };

@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form3304 final : public rf::Page {
+class Form3304 final : public rf::UiPage<Form3304> {
 public:
-    Form3304() : Page(QStringLiteral("Form3304")) {}
+    Form3304() : UiPage(QStringLiteral("Form3304")) {}
 
     struct Ui {
         rf::Frame *Frame1;     // "BalUn 4/1", opens Form6002
@@ -19,14 +19,10 @@ public:
         rf::TextBox *Text1;    // the description
         rf::Image *Image1;     // the transceiver
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

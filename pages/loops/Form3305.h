@@ -12,9 +12,9 @@
 
 #include "pages/loops/magnetic_loop_page.h"
 
-class Form3305 final : public magnetic_loop::MagneticLoopPage {
+class Form3305 final : public rf::UiPage<Form3305, magnetic_loop::MagneticLoopPage> {
 public:
-    Form3305() : MagneticLoopPage(QStringLiteral("Form3305")) {}
+    Form3305() : UiPage(QStringLiteral("Form3305")) {}
 
     struct Ui : magnetic_loop::Controls {
         rf::Label *Label26;           // current
@@ -22,11 +22,6 @@ public:
         rf::Label *Label11;           // coupling loop length
         rf::Label *Label12;           // "α" on the drawing
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -36,6 +31,7 @@ private:
     void Command2_Click() override;
     void Option2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double faraday_ = 0;   // coupling loop length, m
 };

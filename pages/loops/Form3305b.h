@@ -7,9 +7,9 @@
 
 #include "pages/loops/magnetic_loop_page.h"
 
-class Form3305b final : public magnetic_loop::MagneticLoopPage {
+class Form3305b final : public rf::UiPage<Form3305b, magnetic_loop::MagneticLoopPage> {
 public:
-    Form3305b() : MagneticLoopPage(QStringLiteral("Form3305b")) {}
+    Form3305b() : UiPage(QStringLiteral("Form3305b")) {}
 
     struct Ui : magnetic_loop::Controls {
         rf::Label *Label33;                 // current
@@ -18,11 +18,6 @@ public:
         rf::Label *Label1, *Label12;        // gamma strap and rod, on the drawing
         rf::Image *Image3, *Image4;         // loop with its coupling loop; octagonal loop with gamma
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -32,6 +27,7 @@ private:
     void Command2_Click() override;
     void Option1_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double couplingD_ = 0, couplingLength_ = 0, strap_ = 0, rod_ = 0;   // m
 };

@@ -59,9 +59,9 @@
 #include "pages/matching_methods/matching_calc.h"
 #include "pages/matching_methods/matching_page.h"
 
-class Form162b final : public rf::Page {
+class Form162b final : public rf::UiPage<Form162b> {
 public:
-    Form162b() : Page(QStringLiteral("Form162b")) {}
+    Form162b() : UiPage(QStringLiteral("Form162b")) {}
 
     // Text1 (f, MHz), Text2 (d1, mm), their captions Label15 and Label16,
     // "ΔΕΔΟΜΕΝΑ" (Label8) and the two buttons come from the shared table.
@@ -76,11 +76,6 @@ public:
         rf::Label *Label12, *Label13, *Label14, *Label21, *Label22, *Label29;   // row captions
         rf::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;   // drawing marks
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The Yagi designers' hand-off (1. above), then show. `length` is the
     // driven-element length already formatted with the caller's mask.
@@ -99,6 +94,7 @@ private:
     void Command2_Click();
     void mnumonopoloItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0, d1_ = 0;
     double lambda_ = 0, A_ = 0;

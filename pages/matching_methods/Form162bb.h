@@ -10,9 +10,9 @@
 
 #include "app/page.h"
 
-class Form162bb final : public rf::Page {
+class Form162bb final : public rf::UiPage<Form162bb> {
 public:
-    Form162bb() : Page(QStringLiteral("Form162bb")) {}
+    Form162bb() : UiPage(QStringLiteral("Form162bb")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4;   // f, d, dγ, S
@@ -25,11 +25,6 @@ public:
         rf::Image *Image1;                               // transceiver
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The values of the last press.
     double frequency() const { return f_; }
@@ -41,6 +36,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0, d_ = 0;
     double lambda_ = 0, h_ = 0;

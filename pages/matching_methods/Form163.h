@@ -50,9 +50,9 @@
 
 #include "app/page.h"
 
-class Form163 final : public rf::Page {
+class Form163 final : public rf::UiPage<Form163> {
 public:
-    Form163() : Page(QStringLiteral("Form163")) {}
+    Form163() : UiPage(QStringLiteral("Form163")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6;
@@ -64,11 +64,6 @@ public:
         rf::Label *Label9, *Label10, *Label11;  // the caller's lengths over Label2 … Label4
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The Yagi hand-off above, then show; lengths in cm.
     static void fromYagi(double f, double d, double R, double length, double half);
@@ -79,6 +74,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values (the frequency lives in Freq).
     double dt_ = 0, S_ = 0, d_ = 0, Rk_ = 0, Z0_ = 0;

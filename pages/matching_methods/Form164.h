@@ -43,9 +43,9 @@
 
 #include "app/page.h"
 
-class Form164 final : public rf::Page {
+class Form164 final : public rf::UiPage<Form164> {
 public:
-    Form164() : Page(QStringLiteral("Form164")) {}
+    Form164() : UiPage(QStringLiteral("Form164")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3;
@@ -59,11 +59,6 @@ public:
         rf::Label *Label15;                      // the caller's length over Label1
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The Yagi hand-off above, then show; the length in cm.
     static void fromYagi(double f, double d, double drivenLength);
@@ -74,6 +69,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values (the frequency lives in Freq).
     double d_ = 0, vf_ = 0, lambda_ = 0;

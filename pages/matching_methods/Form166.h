@@ -15,9 +15,9 @@
 #include "pages/matching_methods/matching_calc.h"
 #include "pages/matching_methods/matching_page.h"
 
-class Form166 final : public rf::Page {
+class Form166 final : public rf::UiPage<Form166> {
 public:
-    Form166() : Page(QStringLiteral("Form166")) {}
+    Form166() : UiPage(QStringLiteral("Form166")) {}
 
     // The seven boxes with their captions and the two buttons come from the
     // shared table (Text1 … Text7, Label8, Label15 …, Command1, Command2).
@@ -27,11 +27,6 @@ public:
         rf::Label *Label28, *Label29;                               // Rin and Xin at the rod's inner end
         rf::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label26, *Label30;   // marks
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // What the last press computed.
     const matching::ExactOmega &omega() const { return omega_; }
@@ -43,6 +38,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values, kept between presses.
     double f_ = 0, d1_ = 0, d2_ = 0, S_ = 0, R_ = 0, X_ = 0, Z0_ = 0;

@@ -42,9 +42,9 @@
 #include "pages/matching_methods/matching_calc.h"
 #include "pages/matching_methods/matching_page.h"
 
-class Form166b final : public rf::Page {
+class Form166b final : public rf::UiPage<Form166b> {
 public:
-    Form166b() : Page(QStringLiteral("Form166b")) {}
+    Form166b() : UiPage(QStringLiteral("Form166b")) {}
 
     // Text1 (f, MHz), Text2 (d1, mm), their captions Label15 and Label16,
     // "ΔΕΔΟΜΕΝΑ" (Label8) and the two buttons come from the shared table.
@@ -58,11 +58,6 @@ public:
         rf::Label *Label12, *Label19, *Label13, *Label14, *Label21, *Label22;   // row captions
         rf::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label30;   // drawing marks
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The Yagi hand-off above, then show; the length in cm.
     static void fromYagi(double f, double d, double drivenLength);
@@ -78,6 +73,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0, d1_ = 0;
     double lambda_ = 0, A_ = 0;

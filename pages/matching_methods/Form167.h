@@ -37,9 +37,9 @@
 
 #include "app/page.h"
 
-class Form167 final : public rf::Page {
+class Form167 final : public rf::UiPage<Form167> {
 public:
-    Form167() : Page(QStringLiteral("Form167")) {}
+    Form167() : UiPage(QStringLiteral("Form167")) {}
 
     struct Ui {
         rf::Frame *Frame1;                                   // the table
@@ -55,11 +55,6 @@ public:
         rf::Label *Label23, *Label24, *Label27, *Label29, *Label31;       // balun and support
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The Yagi hand-off above, then show; the boom in cm.
     static void fromYagi(double f, double boom);
@@ -70,6 +65,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page's own values (the frequency lives in Freq).
     double d_ = 0, vf_ = 0, lambda_ = 0;

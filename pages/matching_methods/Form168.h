@@ -44,9 +44,9 @@
 
 #include "app/page.h"
 
-class Form168 final : public rf::Page {
+class Form168 final : public rf::UiPage<Form168> {
 public:
-    Form168() : Page(QStringLiteral("Form168")) {}
+    Form168() : UiPage(QStringLiteral("Form168")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2;
@@ -57,11 +57,6 @@ public:
         rf::Label *Label9, *Label10, *Label11, *Label12;     // fixed captions
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The Yagi hand-off above, then show; Ld in cm.
     static void fromYagi(double f, double d, double drivenLength);
@@ -72,6 +67,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0, d_ = 0;
     double element_ = 0, connection_ = 0, coax_ = 0, bared_ = 0;   // cm

@@ -46,9 +46,9 @@
 
 #include "app/page.h"
 
-class Form169 final : public rf::Page {
+class Form169 final : public rf::UiPage<Form169> {
 public:
-    Form169() : Page(QStringLiteral("Form169")) {}
+    Form169() : UiPage(QStringLiteral("Form169")) {}
 
     struct Ui {
         rf::Frame *Frame2, *Frame3;                   // frequency, balun
@@ -60,11 +60,6 @@ public:
         rf::Label *Label4, *Label8;                   // "Δοκος", "50Ω"
         rf::CommandButton *Command1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The folded-dipole hand-off above, then show. Boom and element diameter
     // in mm, driven length and boom correction in cm.
@@ -76,6 +71,7 @@ private:
     void Form_Activate() override;
     void Command1_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0, vf_ = 0, lambda_ = 0, loop_ = 0;   // MHz, -, cm, cm
 };

@@ -9,7 +9,7 @@
 #include "pages/matching_methods/matching_calc.h"
 #include "pages/matching_methods/matching_page.h"
 
-class ExactGammaPage : public rf::Page {
+class ExactGammaPage : public rf::UiPage<ExactGammaPage> {
 public:
     // The seven boxes with their captions and the two buttons come from the
     // shared table (Text1 … Text7, Label8, Label15 …, Command1, Command2).
@@ -19,11 +19,6 @@ public:
         rf::Label *Label28, *Label29;                               // R and X at the rod's feed end
         rf::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label26;   // drawing marks
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The values of the last press (its inputs and what it computed).
     struct Inputs {
@@ -40,7 +35,7 @@ protected:
         QString lineCaption;     // Label27, beside Z0
         bool clearFocusesText1;  // the clear button puts the focus in Text1
     };
-    ExactGammaPage(const QString &name, Design design) : Page(name), design_(std::move(design)) {}
+    ExactGammaPage(const QString &name, Design design) : UiPage(name), design_(std::move(design)) {}
 
     // Step 3 of the press: the dipole length A into Label11, with the page's
     // own formula and mask.
@@ -52,6 +47,7 @@ protected:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     Inputs in_;
     double lambda_ = 0;   // m

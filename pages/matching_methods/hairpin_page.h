@@ -12,7 +12,7 @@
 #include "pages/matching_methods/matching_calc.h"
 #include "pages/matching_methods/matching_page.h"
 
-class HairpinPage : public rf::Page {
+class HairpinPage : public rf::UiPage<HairpinPage> {
 public:
     // Text1 f, Text2 d1, their captions, "ΔΕΔΟΜΕΝΑ" and the buttons come
     // from the shared table.
@@ -30,11 +30,6 @@ public:
         rf::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;   // drawing marks
         rf::Label *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // What the last press computed.
     const matching::Hairpin &hairpin() const { return hairpin_; }
@@ -49,7 +44,7 @@ protected:
         bool clearsReactance;        // the clear button empties Xδ too
         bool handOffLabel;           // Label20 over A
     };
-    HairpinPage(const QString &name, Design design) : Page(name), design_(std::move(design)) {}
+    HairpinPage(const QString &name, Design design) : UiPage(name), design_(std::move(design)) {}
 
     // The page's own test of Rδ after the five common ones; false after its
     // message.
@@ -61,6 +56,7 @@ protected:
     // The message for an antenna resistance outside 0 < Rδ < Z0.
     static QString resistanceMessage();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 
 private:

@@ -4,9 +4,9 @@
 
 #include "app/page.h"
 
-class Form26 final : public rf::Page {
+class Form26 final : public rf::UiPage<Form26> {
 public:
-    Form26() : Page(QStringLiteral("Form26")) {}
+    Form26() : UiPage(QStringLiteral("Form26")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
@@ -17,11 +17,6 @@ public:
         rf::OptionButton *Option1, *Option2;
         rf::CommandButton *Command1, *Command2, *Command7, *Command8;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -33,6 +28,7 @@ private:
     void Option1_Click();
     void Option2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double R = 0, X = 0, R1 = 0, X1 = 0, R2 = 0, X2 = 0, Ro = 0, Xo = 0;
 };

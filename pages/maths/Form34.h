@@ -5,20 +5,15 @@
 #include "app/page.h"
 #include "pages/maths/complex_polar.h"
 
-class Form34 final : public rf::Page {
+class Form34 final : public rf::UiPage<Form34> {
 public:
-    Form34() : Page(QStringLiteral("Form34")) {}
+    Form34() : UiPage(QStringLiteral("Form34")) {}
 
     struct Ui {
         std::array<rf::TextBox *, 15> Text{};   // Text1 … Text14 (0 unused)
         std::array<rf::Label *, 23> Label{};    // result labels by their number
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The page's polar form and the reflection Γ = (Z2 − R1)/(Z2 + R1) of
     // Z2 = R2 + jX2, both kept in the page's variables.
@@ -45,6 +40,7 @@ private:
     double in(int box) const;
     void put(int label, double value);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double modulus = 0, angle = 0;      // left by kp
     double G2mag = 0, G2ang = 0;        // left by NewReflectionFactorG2

@@ -5,9 +5,9 @@
 #include "app/page.h"
 #include "pages/maths/complex_polar.h"
 
-class Form40 final : public rf::Page {
+class Form40 final : public rf::UiPage<Form40> {
 public:
-    Form40() : Page(QStringLiteral("Form40")) {}
+    Form40() : UiPage(QStringLiteral("Form40")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12,
@@ -18,11 +18,6 @@ public:
         rf::CommandButton *Command1, *Command2, *Command3, *Command5, *Command7, *Command8, *Command10, *Command11,
             *Command12, *Command13, *Command16, *Command17;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The page's polar form (kept in the page's variables).
     complex_polar::Polar kp(double x, double y);
@@ -40,6 +35,7 @@ private:
     void Command11_Click();
     void Command13_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double modulus = 0, angle = 0;
 };

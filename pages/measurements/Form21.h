@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-class Form21 final : public rf::Page {
+class Form21 final : public rf::UiPage<Form21> {
 public:
-    Form21() : Page(QStringLiteral("Form21")) {}
+    Form21() : UiPage(QStringLiteral("Form21")) {}
 
     struct Ui {
         rf::Frame *Frame1;                       // picture and description
@@ -22,7 +22,6 @@ public:
         rf::Label *Label1;                       // L
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -30,6 +29,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     bool pressedAtFirstOpening_ = false;         // the example's press, once per run
     double C1 = 0;

@@ -9,9 +9,9 @@
 #include "app/page.h"
 #include "pages/measurements/voltmeter_impedance.h"
 
-class Form27 final : public rf::Page {
+class Form27 final : public rf::UiPage<Form27> {
 public:
-    Form27() : Page(QStringLiteral("Form27")) {}
+    Form27() : UiPage(QStringLiteral("Form27")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4;   // f (MHz), E1, E2, E3 (V)
@@ -21,11 +21,6 @@ public:
         rf::Label *Label5;                            // the voltmeter display
         rf::Label *Label11;                           // the note on the sign of X
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -36,6 +31,7 @@ private:
     // The lead to a point shown and the reading of that point on the display.
     void showPoint(std::size_t lead, rf::TextBox *reading);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     voltmeter_impedance::Leads leads_;
     double f = 0, E1 = 0, E2 = 0, E3 = 0;

@@ -5,9 +5,9 @@
 
 #include "app/page.h"
 
-class Form700 final : public rf::Page {
+class Form700 final : public rf::UiPage<Form700> {
 public:
-    Form700() : Page(QStringLiteral("Form700")) {}
+    Form700() : UiPage(QStringLiteral("Form700")) {}
 
     static constexpr int kRows = 13;
     // The header row and the thirteen antenna rows, four cells each, as shown.
@@ -18,10 +18,10 @@ public:
         rf::Frame *Row[kRows + 1];               // Frame1 (header) … Frame14
         rf::Label *Cell[kRows + 1][4];           // Label1 … Label56, row by row
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form701 final : public rf::Page {
+class Form701 final : public rf::UiPage<Form701> {
 public:
-    Form701() : Page(QStringLiteral("Form701")) {}
+    Form701() : UiPage(QStringLiteral("Form701")) {}
 
     struct Ui {
         rf::Label *Label1, *Label2;              // the two steps
@@ -37,7 +37,6 @@ public:
         rf::Label *Label12;
         rf::PictureBox *Picture1;                // the cover
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -48,6 +47,7 @@ private:
     void FarFieldDistance(double lambda, double D);
     void bladeToReference(bool reference);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double P1 = 0, P2 = 0, f = 0;
     int cover = 0;                               // 0 covered, 1 uncovered

@@ -7,9 +7,9 @@
 
 #include <array>
 
-class Form702 final : public rf::Page {
+class Form702 final : public rf::UiPage<Form702> {
 public:
-    Form702() : Page(QStringLiteral("Form702")) {}
+    Form702() : UiPage(QStringLiteral("Form702")) {}
 
     static constexpr int kRows = 16;             // S0 … S9, S9+10db … S9+60db
 
@@ -28,7 +28,6 @@ public:
         rf::Image *Image1, *Image2;              // S-meter scale, receiver
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The level of row i (0 = S0 … 9 = S9 … 15 = S9+60db) in μV for a given
     // S9 level and factor per S unit: S9/F^(9−i) up to S9, and S9·10^(n/2)
@@ -42,6 +41,7 @@ private:
     void Command2_Click();
     void PinakasS();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double k = 0, S9 = 0, F = 0, P = 0;
     std::array<double, kRows> level{}, dbuv{}, dbmv{};

@@ -6,9 +6,9 @@
 
 #include "pages/measurements/solve_for.h"
 
-class Form703 final : public meter_pages::SolveForPage {
+class Form703 final : public rf::UiPage<Form703, meter_pages::SolveForPage> {
 public:
-    Form703() : SolveForPage(QStringLiteral("Form703")) {}
+    Form703() : UiPage(QStringLiteral("Form703")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2;              // P1, P2
@@ -26,7 +26,6 @@ public:
         rf::OptionButton *Option1, *Option2, *Option3;
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui() { load(); return ui_; }
 
     // A power in W (voltage in V) with its unit, W (V) down to pW (pV), or
     // "Πολυ μικρη" below 10⁻¹⁴.
@@ -42,6 +41,7 @@ private:
     void powerChanged(rf::TextBox *box, double &power, rf::Label *voltage, const QString &message);
     void Text3_Change();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double P1 = 0, P2 = 0, G = 0, R = 50, V1 = 0, V2 = 0;
 };

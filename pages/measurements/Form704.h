@@ -5,9 +5,9 @@
 
 #include "pages/measurements/solve_for.h"
 
-class Form704 final : public meter_pages::SolveForPage {
+class Form704 final : public rf::UiPage<Form704, meter_pages::SolveForPage> {
 public:
-    Form704() : SolveForPage(QStringLiteral("Form704")) {}
+    Form704() : UiPage(QStringLiteral("Form704")) {}
 
     struct Ui {
         rf::Image *Image1;                       // the transceiver
@@ -27,7 +27,6 @@ public:
         rf::OptionButton *Option1, *Option2;
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -37,6 +36,7 @@ private:
     void Command2_Click();
     void Option_Click(size_t sought);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double RL = 0, VSWR = 0, rho = 0;
 };

@@ -13,9 +13,9 @@
 #include "app/page.h"
 #include "pages/measurements/voltmeter_impedance.h"
 
-class Form740 final : public rf::Page {
+class Form740 final : public rf::UiPage<Form740> {
 public:
-    Form740() : Page(QStringLiteral("Form740")) {}
+    Form740() : UiPage(QStringLiteral("Form740")) {}
 
     struct Ui {
         rf::Label *Label48;                                      // the data file's name
@@ -28,11 +28,6 @@ public:
         rf::Label *Label28;                                      // the suggested C
         rf::MenuItem *mnuOpenFileItem, *mnuSaveAsItem;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The working values: f and E1 … E5 (index 0 … 5).
     const std::array<double, 6> &workingValues() const { return values_; }
@@ -64,6 +59,7 @@ private:
     void storeTo(const std::function<void(const QString &key, const QString &value)> &write);
     void readFrom(const std::function<QString(const QString &key)> &read);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     voltmeter_impedance::Leads leads_;
     std::array<double, 6> values_{};   // f, E1 … E5

@@ -5,9 +5,9 @@
 
 #include "app/page.h"
 
-class Form741 final : public rf::Page {
+class Form741 final : public rf::UiPage<Form741> {
 public:
-    Form741() : Page(QStringLiteral("Form741")) {}
+    Form741() : UiPage(QStringLiteral("Form741")) {}
 
     struct Ui {
         rf::Image *Image1, *Image2;              // artificial ground, RF ammeter
@@ -16,10 +16,10 @@ public:
         rf::Label *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
         rf::Image *Image3, *Image4;              // the resistor and the capacitor
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

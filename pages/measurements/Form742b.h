@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form742b final : public rf::Page {
+class Form742b final : public rf::UiPage<Form742b> {
 public:
-    Form742b() : Page(QStringLiteral("Form742b")) {}
+    Form742b() : UiPage(QStringLiteral("Form742b")) {}
 
     struct Ui {
         // Left half: the shunt.
@@ -43,7 +43,6 @@ public:
         rf::CommandButton *Command3, *Command4;
         rf::Image *Image2;                       // series resistor
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -56,6 +55,7 @@ private:
     void drawShuntCircuit(rf::Form &form);
     void drawVoltmeterCircuit(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double imax = 0, R1 = 0, Io = 0, n = 0, R2 = 0;
     double i = 0, R3 = 0, Uo = 0, m = 0, Rt = 0, R4 = 0;

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form750r final : public rf::Page {
+class Form750r final : public rf::UiPage<Form750r> {
 public:
-    Form750r() : Page(QStringLiteral("Form750r")) {}
+    Form750r() : UiPage(QStringLiteral("Form750r")) {}
 
     struct Ui {
         rf::Image *Image1;                       // the resistance chart
@@ -26,7 +26,6 @@ public:
         rf::Label *Label4;                       // the note on the dipole
         rf::CommandButton *Command1;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -34,6 +33,7 @@ private:
     void Form_Activate() override;
     void Command1_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, h = 0, d = 0, lambda = 0, theta = 0, ratio = 0, K = 0, ho = 0;
 };

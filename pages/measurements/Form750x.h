@@ -5,17 +5,17 @@
 
 #include "app/page.h"
 
-class Form750x final : public rf::Page {
+class Form750x final : public rf::UiPage<Form750x> {
 public:
-    Form750x() : Page(QStringLiteral("Form750x")) {}
+    Form750x() : UiPage(QStringLiteral("Form750x")) {}
 
     struct Ui {
         rf::Image *Image1;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -9,9 +9,9 @@
 
 #include <array>
 
-class Form100 final : public rf::Page {
+class Form100 final : public rf::UiPage<Form100> {
 public:
-    Form100() : Page(QStringLiteral("Form100")) {}
+    Form100() : UiPage(QStringLiteral("Form100")) {}
 
     // Controls by their number (Text[5] is Text5); unused numbers are null
     // (there is no Text18).
@@ -22,11 +22,6 @@ public:
         std::array<rf::OptionButton *, 8> Option{};
         std::array<rf::CommandButton *, 8> Command{};
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The method's two element functions (natural logarithms).
     static double FNX(double k);
@@ -48,6 +43,7 @@ private:
     void UnlockDiameterBoxes();
     void ShowUniformCase();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, H = 0, D = 0;
     short N = 0;

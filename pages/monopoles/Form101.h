@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form101 final : public rf::Page {
+class Form101 final : public rf::UiPage<Form101> {
 public:
-    Form101() : Page(QStringLiteral("Form101")) {}
+    Form101() : UiPage(QStringLiteral("Form101")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6;
@@ -17,11 +17,6 @@ public:
         rf::Label *Label1, *Label2;                           // M2, the task
         rf::CommandButton *Command5, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // M2 (m) of an element M1 m long that works at f1 MHz with d1 mm, for
     // f2 MHz and d2 mm. Each diameter is taken against its own frequency's
@@ -38,6 +33,7 @@ private:
     void Form_Activate() override;
     void drawElements(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f1 = 0, d1 = 0, M1 = 0, f2 = 0, d2 = 0, M2 = 0;
 };

@@ -9,20 +9,15 @@
 #include "app/page.h"
 #include "pages/monopoles/base_match_page.h"
 
-class Form102 final : public rf::Page {
+class Form102 final : public rf::UiPage<Form102> {
 public:
-    Form102() : Page(QStringLiteral("Form102")) {}
+    Form102() : UiPage(QStringLiteral("Form102")) {}
 
     // Frame1, Text1, Command1, Command2 and the transceiver Image2.
     struct Ui : base_match::InputControls {
         rf::Image *Image1;   // the three networks
         rf::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     void Command1_Click();
     void Command2_Click();
@@ -33,6 +28,7 @@ private:
     void drawArrows(rf::Form &form);
     void ShowCurrentBalun();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, lambda = 0;
     double Lq = 0, Lh = 0, Lr = 0;          // µH

@@ -9,9 +9,9 @@
 #include "app/page.h"
 #include "pages/monopoles/base_match_page.h"
 
-class Form103 final : public rf::Page {
+class Form103 final : public rf::UiPage<Form103> {
 public:
-    Form103() : Page(QStringLiteral("Form103")) {}
+    Form103() : UiPage(QStringLiteral("Form103")) {}
 
     // Frame1, Text1 (f, MHz), Command1, Command2 and the transceiver Image4.
     struct Ui : base_match::InputControls {
@@ -25,11 +25,6 @@ public:
         rf::Label *Label7, *Label8, *Label9, *Label11;   // their captions
         rf::Label *Label12;                    // the completing wire
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     void Command1_Click();
     void Command2_Click();
@@ -40,6 +35,7 @@ private:
     void build(rf::Form &f) override;
     void Form_Load() override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, D = 0, h = 0, lambda = 0;
     double C1 = 0, C2 = 0, L1 = 0, S = 0;          // T network: pF, pF, µH, m

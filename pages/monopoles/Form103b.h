@@ -6,21 +6,17 @@
 
 #include "app/page.h"
 
-class Form103b final : public rf::Page {
+class Form103b final : public rf::UiPage<Form103b> {
 public:
-    Form103b() : Page(QStringLiteral("Form103b")) {}
+    Form103b() : UiPage(QStringLiteral("Form103b")) {}
 
     struct Ui {
         rf::Image *Image1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

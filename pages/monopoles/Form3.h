@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form3 final : public rf::Page {
+class Form3 final : public rf::UiPage<Form3> {
 public:
-    Form3() : Page(QStringLiteral("Form3")) {}
+    Form3() : UiPage(QStringLiteral("Form3")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2;            // f (MHz), d (mm)
@@ -20,11 +20,6 @@ public:
         rf::Frame *Frame5;
         rf::CommandButton *Command1, *Command2, *Command4, *Command6, *Command7;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The ARRL and DL6WU shortening factor of a conductor of d mm at f MHz.
     double Sb(double f, double d) const;
@@ -42,6 +37,7 @@ private:
     // method's factor (none when it refuses), the lengths, focus to Text1.
     void runMethod(rf::Label *factorLabel, const std::function<bool(double &factor)> &method);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, d = 0, x = 0, h = 0;
     double arrl = 0, curve = 0, rsgb = 0, reciprocal = 0;

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form3a final : public rf::Page {
+class Form3a final : public rf::UiPage<Form3a> {
 public:
-    Form3a() : Page(QStringLiteral("Form3a")) {}
+    Form3a() : UiPage(QStringLiteral("Form3a")) {}
 
     struct Ui {
         rf::ScrollBar *hsbF;
@@ -18,11 +18,6 @@ public:
         rf::CommandButton *Command1, *Command2;
         rf::Image *Image1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The bar's frequency from its position.
     void Initialize();
@@ -33,6 +28,7 @@ private:
     void build(rf::Form &f) override;
     void Form_Load() override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, D = 0, lambda = 0, r1 = 0, r2 = 0;
     double barF = 0;   // MHz, the scroll bar's frequency

@@ -137,7 +137,7 @@ PanelDesign firstPanel(const char *outerCaption, const char *frameCaption, const
 // ---- ApproximationPage -------------------------------------------------------------------
 
 ApproximationPage::ApproximationPage(const QString &name, Design design)
-    : Page(name), design_(std::move(design)), panelRatio(design_.panels.size()), panelFactor(design_.panels.size())
+    : UiPage(name), design_(std::move(design)), panelRatio(design_.panels.size()), panelFactor(design_.panels.size())
 {
 }
 

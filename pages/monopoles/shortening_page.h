@@ -111,7 +111,7 @@ struct Design {
     const char *extraText = nullptr;
 };
 
-class ApproximationPage : public rf::Page {
+class ApproximationPage : public rf::UiPage<ApproximationPage> {
 public:
     struct Ui {
         rf::TextBox *Text1, *Text2;
@@ -121,11 +121,6 @@ public:
         rf::OptionButton *Option1, *Option2;   // Form3c
         rf::CommandButton *Command1, *Command2, *Command8;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     void Command8_Click();
     void Command2_Click();
@@ -149,6 +144,7 @@ private:
     };
 
     Design design_;
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     std::vector<PanelUi> panelUi_;
 

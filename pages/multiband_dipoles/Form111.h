@@ -11,9 +11,9 @@
 
 #include "app/page.h"
 
-class Form111 final : public rf::Page {
+class Form111 final : public rf::UiPage<Form111> {
 public:
-    Form111() : Page(QStringLiteral("Form111")) {}
+    Form111() : UiPage(QStringLiteral("Form111")) {}
 
     struct Ui {
         rf::Frame *Frame6;                       // "Συχνοτητες λειτουργιας"
@@ -29,11 +29,6 @@ public:
         rf::Label *Label1;                       // S
         rf::Label *Label6, *Label7;              // L1 and L2 on the drawing
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -42,6 +37,7 @@ private:
     void Command2_Click();
     void mnuCurrentBalUnItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f1 = 0, f2 = 0, d = 0, Z0 = 0;      // as last read, refused values too
     double lambda1 = 0, lambda2 = 0;           // of the last press that passed the checks

@@ -5,22 +5,18 @@
 
 #include "app/page.h"
 
-class Form114 final : public rf::Page {
+class Form114 final : public rf::UiPage<Form114> {
 public:
-    Form114() : Page(QStringLiteral("Form114")) {}
+    Form114() : UiPage(QStringLiteral("Form114")) {}
 
     struct Ui {
         rf::Image *Image1;   // the dimensioned antenna
         rf::Image *Image2;   // transceiver
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -10,9 +10,9 @@
 
 #include "app/page.h"
 
-class Form115 final : public rf::Page {
+class Form115 final : public rf::UiPage<Form115> {
 public:
-    Form115() : Page(QStringLiteral("Form115")) {}
+    Form115() : UiPage(QStringLiteral("Form115")) {}
 
     struct Ui {
         rf::Frame *Frame1;                       // "Συχνοτητα λειτουργιας  f (ΜΗΖ)="
@@ -30,11 +30,6 @@ public:
         rf::Label *Label3, *Label6, *Label11, *Label12, *Label13;   // tuning order under each dipole
         rf::TextBox *Text2;                      // the tuning note
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -45,6 +40,7 @@ private:
     void mnuCurrentBalUnItem_Click();
     void Label5_Click() { mnuCurrentBalUnItem_Click(); }
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0;   // MHz, as last read by the results button
     double L = 0;   // m, last computed

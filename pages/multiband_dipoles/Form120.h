@@ -29,9 +29,9 @@
 #include <cstdint>
 #include <functional>
 
-class Form120 final : public rf::Page {
+class Form120 final : public rf::UiPage<Form120> {
 public:
-    Form120() : Page(QStringLiteral("Form120")) {}
+    Form120() : UiPage(QStringLiteral("Form120")) {}
 
     struct Ui {
         rf::Label *Label39;                                // path of the last data file
@@ -57,11 +57,6 @@ public:
         rf::Image *Image2, *Image3;                        // coil pictures: hand-offs
         rf::MenuItem *mnuOpenItem, *mnuSaveAsItem;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The page's variables (they outlive the window).
     double lowerFrequency() const { return f1; }
@@ -90,6 +85,7 @@ private:
     int selectedCable();
     std::array<rf::OptionButton *, 5> cableOptions();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f1 = 0, f2 = 0, d = 0, dA = 0, dB = 0;
     double Ck = 0, dk = 0;   // pF/cm, mm

@@ -12,9 +12,9 @@
 
 #include "app/page.h"
 
-class Form121 final : public rf::Page {
+class Form121 final : public rf::UiPage<Form121> {
 public:
-    Form121() : Page(QStringLiteral("Form121")) {}
+    Form121() : UiPage(QStringLiteral("Form121")) {}
 
     struct Ui {
         rf::Frame *Frame2;                       // "Ζωνες λειτουργιας λ ="
@@ -30,11 +30,6 @@ public:
         rf::Image *Image1;                       // the transceiver
         rf::Image *Image4;                       // a built trap
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -43,5 +38,6 @@ private:
     void trapHandOff(int design);  // Text1_Click, Text2_Click
     void mnuCurrentBalUnItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -9,9 +9,9 @@
 #include "app/page.h"
 #include "pages/multiband_dipoles/open_line_page.h"
 
-class Form23 final : public rf::Page {
+class Form23 final : public rf::UiPage<Form23> {
 public:
-    Form23() : Page(QStringLiteral("Form23")) {}
+    Form23() : UiPage(QStringLiteral("Form23")) {}
 
     struct Ui {
         openline::FlatTopDrawing drawing;        // Label1, Label3, Label2, Label6, Label7, Frame4, Label8, Label5, Frame5
@@ -22,14 +22,10 @@ public:
         rf::TextBox *Text1;                      // the design note
         rf::CommandButton *Command1;             // "Κεραια G5RV"
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -13,9 +13,9 @@
 
 #include <array>
 
-class Form3101 final : public rf::Page {
+class Form3101 final : public rf::UiPage<Form3101> {
 public:
-    Form3101() : Page(QStringLiteral("Form3101")) {}
+    Form3101() : UiPage(QStringLiteral("Form3101")) {}
 
     struct Ui {
         // Design frequency, at the top of the resonance table.
@@ -56,11 +56,6 @@ public:
         std::array<rf::Label *, ocf::kResonances> swrkRow;   // Label50 … Label65
         rf::CommandButton *Command1, *Command2, *Command3;   // compute, clear, exit
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -74,6 +69,7 @@ private:
     void Option5_Click();
     void pressOnRelease(rf::OptionButton *option);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Inputs as last read (the engine's part holds Z0, the line, the
     // losses and the cable), the design choices and the results.

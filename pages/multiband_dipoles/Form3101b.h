@@ -9,9 +9,9 @@
 
 #include "app/page.h"
 
-class Form3101b final : public rf::Page {
+class Form3101b final : public rf::UiPage<Form3101b> {
 public:
-    Form3101b() : Page(QStringLiteral("Form3101b")) {}
+    Form3101b() : UiPage(QStringLiteral("Form3101b")) {}
 
     struct Ui {
         rf::Frame *Frame2;   // "Συχνοτητες λειτουργιας (ΜΗΖ)="
@@ -38,11 +38,6 @@ public:
         rf::CommandButton *Command1;   // hidden: display the lengths
         rf::CommandButton *Command2;   // "ΚΑΘΑΡΙΣΜΟΣ"
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -65,6 +60,7 @@ private:
     void Option5_Click();
     void Option6_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double firstShort = 0, firstLong = 0, total = 0, secondShort = 0, secondLong = 0;
 };

@@ -15,9 +15,9 @@
 
 #include "app/page.h"
 
-class Form3103 final : public rf::Page {
+class Form3103 final : public rf::UiPage<Form3103> {
 public:
-    Form3103() : Page(QStringLiteral("Form3103")) {}
+    Form3103() : UiPage(QStringLiteral("Form3103")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2;            // "Συχνοτητα f1=", "Συχνοτητα f2="
@@ -38,11 +38,6 @@ public:
         rf::Image *Image1, *Image2;                // the stub at f2 and at f1
         rf::Label *Label17, *Label18;              // their captions
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The inputs as the last press read them (the defaults before any).
     double lowerFrequency() const { return f1; }
@@ -54,6 +49,7 @@ private:
     void Command2_Click();
     void mnuCurrentBalUnItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f1 = 0, f2 = 0, vf = 0, Z0 = 0, d1 = 0, d2 = 0, h = 0;
 };

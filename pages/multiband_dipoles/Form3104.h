@@ -13,9 +13,9 @@
 #include "app/page.h"
 #include "pages/multiband_dipoles/open_line_page.h"
 
-class Form3104 final : public rf::Page {
+class Form3104 final : public rf::UiPage<Form3104> {
 public:
-    Form3104() : Page(QStringLiteral("Form3104")) {}
+    Form3104() : UiPage(QStringLiteral("Form3104")) {}
 
     struct Ui {
         rf::Frame *Frame1;                      // "Συχνοτητα Υπολογισμου MHZ"
@@ -40,11 +40,6 @@ public:
         rf::Label *Label12;                     // balun note
         rf::Label *Label13;                     // matching-line note
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The values of the last press (f in MHz, lengths in m).
     double frequency() const { return f; }
@@ -57,6 +52,7 @@ private:
     void Command2_Click();
     void mnuCurrentBalUnItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, vf = 0;
     double flatTop = 0, line = 0, lambda = 0;

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form3104T final : public rf::Page {
+class Form3104T final : public rf::UiPage<Form3104T> {
 public:
-    Form3104T() : Page(QStringLiteral("Form3104T")) {}
+    Form3104T() : UiPage(QStringLiteral("Form3104T")) {}
 
     struct Ui {
         rf::Image *Image1, *Image2;   // front, inside
@@ -17,14 +17,10 @@ public:
         rf::Image *Image4;            // line construction
         rf::Line *Line1, *Line2;      // the separators
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

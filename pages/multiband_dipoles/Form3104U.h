@@ -12,9 +12,9 @@
 #include "app/page.h"
 #include "pages/multiband_dipoles/open_line_page.h"
 
-class Form3104U final : public rf::Page {
+class Form3104U final : public rf::UiPage<Form3104U> {
 public:
-    Form3104U() : Page(QStringLiteral("Form3104U")) {}
+    Form3104U() : UiPage(QStringLiteral("Form3104U")) {}
 
     struct Ui {
         rf::Frame *Frame1;                       // "Μηκος διπολου L(m) ="
@@ -37,11 +37,6 @@ public:
         rf::Image *Image1;                       // transceiver
         rf::TextBox *Text4;                      // the remarks
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The page's values (vf, L and H in m) as the last press left them.
     double velocityFactor() const { return vf; }
@@ -58,6 +53,7 @@ private:
     void Option6_Click();
     void Option7_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double vf = 0, L = 0, H = 0;
 };

@@ -7,21 +7,17 @@
 #include "app/page.h"
 #include "pages/multiband_dipoles/open_line_page.h"
 
-class Form3104VDiagramma final : public rf::Page {
+class Form3104VDiagramma final : public rf::UiPage<Form3104VDiagramma> {
 public:
-    Form3104VDiagramma() : Page(QStringLiteral("Form3104VDiagramma")) {}
+    Form3104VDiagramma() : UiPage(QStringLiteral("Form3104VDiagramma")) {}
 
     struct Ui {
         openline::RadiationPictures radiation;   // Label1 (bold title), Image1, Image2, Label2 … Label5
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -63,7 +63,7 @@ QString u501(const char *s) { return QString::fromUtf8(s); }
 
 } // namespace
 
-Form501::Form501() : NetworkPage(QStringLiteral("Form501"), spec501()) {}
+Form501::Form501() : UiPage(QStringLiteral("Form501"), spec501()) {}
 
 void Form501::build(rf::Form &f)
 {

@@ -18,7 +18,7 @@
 
 #include "pages/networks_1/network_page.h"
 
-class Form501 final : public networks::NetworkPage {
+class Form501 final : public rf::UiPage<Form501, networks::NetworkPage> {
 public:
     Form501();
 
@@ -43,11 +43,6 @@ public:
         rf::Label *Label19, *Label37;                   // pitch legend, data-file name
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     void Text4_Change();
     void Command1_Click() { resultsPress(false); }
@@ -62,5 +57,6 @@ private:
     void arrangeSeriesOnly();
     void seriesAsWire(bool wire);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

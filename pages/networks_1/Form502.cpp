@@ -38,7 +38,7 @@ constexpr double kGeneratorX502 = 50, kArm2Left502 = 190, kArm1X502 = 330, kArm3
 
 } // namespace
 
-Form502::Form502() : NetworkPage(QStringLiteral("Form502"), spec502()) {}
+Form502::Form502() : UiPage(QStringLiteral("Form502"), spec502()) {}
 
 void Form502::build(rf::Form &f)
 {

@@ -17,7 +17,7 @@
 #include "pages/networks_1/network_drawing.h"
 #include "pages/networks_1/networks_calc.h"
 
-class Form502 final : public networks::NetworkPage {
+class Form502 final : public rf::UiPage<Form502, networks::NetworkPage> {
 public:
     Form502();
 
@@ -34,11 +34,6 @@ public:
         rf::Label *Label16, *Label17, *Label18;     // component values
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     void Text4_Change();
     void Command1_Click() { resultsPress(false); }
@@ -49,5 +44,6 @@ private:
     void resultsPress(bool t2);
     void Stoixeia(const networks::TReactances &x);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -58,7 +58,7 @@ constexpr double kGeneratorX503 = 50, kElement1X503 = 230, kElement2Left503 = 33
 
 } // namespace
 
-Form503::Form503() : NetworkPage(QStringLiteral("Form503"), spec503()) {}
+Form503::Form503() : UiPage(QStringLiteral("Form503"), spec503()) {}
 
 void Form503::build(rf::Form &f)
 {

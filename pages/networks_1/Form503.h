@@ -14,7 +14,7 @@
 #include "pages/networks_1/network_drawing.h"
 #include "pages/networks_1/networks_calc.h"
 
-class Form503 final : public networks::NetworkPage {
+class Form503 final : public rf::UiPage<Form503, networks::NetworkPage> {
 public:
     Form503();
 
@@ -31,11 +31,6 @@ public:
         rf::Label *Label16, *Label17, *Label18;               // element values
         rf::CommandButton *Command1, *Command2, *Command3, *Command4;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     void Text4_Change();
     void Text6_KeyPress(int &keyAscii);
@@ -53,5 +48,6 @@ private:
     void build(rf::Form &f) override;
     void resultsPress(networks::PiVariant v);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -50,7 +50,7 @@ constexpr double kRpX509 = 100, kX4X509 = 190, kX1Left509 = 250, kX3X509 = 420, 
 
 } // namespace
 
-Form509::Form509() : NetworkPage(QStringLiteral("Form509"), spec509()) {}
+Form509::Form509() : UiPage(QStringLiteral("Form509"), spec509()) {}
 
 void Form509::build(rf::Form &f)
 {

@@ -9,7 +9,7 @@
 
 #include "pages/networks_1/network_page.h"
 
-class Form509 final : public networks::NetworkPage {
+class Form509 final : public rf::UiPage<Form509, networks::NetworkPage> {
 public:
     Form509();
 
@@ -27,11 +27,6 @@ public:
         rf::Label *Label49, *Label50;          // X4 and its inductance
         rf::CommandButton *Command1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     void Command1_Click();
 
@@ -39,5 +34,6 @@ private:
     void build(rf::Form &f) override;
     void ypologismos();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

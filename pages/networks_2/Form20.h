@@ -9,9 +9,9 @@
 
 #include "app/page.h"
 
-class Form20 final : public rf::Page {
+class Form20 final : public rf::UiPage<Form20> {
 public:
-    Form20() : Page(QStringLiteral("Form20")) {}
+    Form20() : UiPage(QStringLiteral("Form20")) {}
 
     struct Ui {
         rf::Frame *Frame2;                       // the inputs
@@ -26,11 +26,6 @@ public:
         rf::Label *Label1, *Label3, *Label4, *Label2;   // L75, L50, L50, L75 from left to right
         rf::TextBox *Text4;                      // the note
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -38,6 +33,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, vf1 = 0, vf2 = 0;            // as last read, refused values too
     double lambda = 0, L50 = 0, L75 = 0;       // last completed press

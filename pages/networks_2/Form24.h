@@ -10,9 +10,9 @@
 
 #include "app/page.h"
 
-class Form24 final : public rf::Page {
+class Form24 final : public rf::UiPage<Form24> {
 public:
-    Form24() : Page(QStringLiteral("Form24")) {}
+    Form24() : UiPage(QStringLiteral("Form24")) {}
 
     struct Ui {
         rf::Frame *Given;                        // Frame1(0) "Δίδονται:"
@@ -23,11 +23,6 @@ public:
         rf::Label *Label1;                       // the result text
         rf::Image *Image1, *Image2;              // transceiver, the line and its section
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -35,6 +30,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f0 = 0, Z0 = 0, vf = 0, Rk = 0, VSWR1 = 0;   // as last read, refused values too
     double L = 0, Z1 = 0, rho = 0, delta = 0, f1 = 0, f2 = 0, VSWR2 = 0;   // last completed press

@@ -11,9 +11,9 @@
 #include "app/page.h"
 #include "pages/networks_2/t_network_page.h"
 
-class Form512 final : public rf::Page {
+class Form512 final : public rf::UiPage<Form512> {
 public:
-    Form512() : Page(QStringLiteral("Form512")) {}
+    Form512() : UiPage(QStringLiteral("Form512")) {}
 
     struct Ui : t_network::TPage {   // drawing, Text1 … Text4, Text5 (Q)
         rf::Frame *Frame5;
@@ -21,7 +21,6 @@ public:
         rf::Label *Label8, *Label9;            // "Qk>=" / "Qk=" / "", Qk
         rf::CommandButton *Command1, *Command2, *Command3;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &f) override;
@@ -32,6 +31,7 @@ private:
     void Text4_Change();
     void TDesign();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs: the inputs as last read, Qk and the
     // elements of the last design.

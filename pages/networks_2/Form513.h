@@ -12,9 +12,9 @@
 #include "app/page.h"
 #include "pages/networks_2/t_network_page.h"
 
-class Form513 final : public rf::Page {
+class Form513 final : public rf::UiPage<Form513> {
 public:
-    Form513() : Page(QStringLiteral("Form513")) {}
+    Form513() : UiPage(QStringLiteral("Form513")) {}
 
     struct Ui : t_network::TPage {   // drawing, Text1 … Text4, Text5
         rf::Frame *Frame5, *Frame6;
@@ -23,7 +23,6 @@ public:
         rf::OptionButton *Option4, *Option5, *Option3;  // standard, non-standard, L
         rf::CommandButton *Command1, *Command2, *Command5;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &f) override;
@@ -36,6 +35,7 @@ private:
     void QualityFactor(double N);
     void TDesign(bool stepUp, double N);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs: the inputs as last read (phi in degrees,
     // then in radians with the design's sign), the resistance ratio and the

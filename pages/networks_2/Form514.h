@@ -12,9 +12,9 @@
 #include "app/page.h"
 #include "pages/networks_2/phase_network.h"
 
-class Form514 final : public rf::Page {
+class Form514 final : public rf::UiPage<Form514> {
 public:
-    Form514() : Page(QStringLiteral("Form514")) {}
+    Form514() : UiPage(QStringLiteral("Form514")) {}
 
     struct Ui : phase_network::ShuntSeriesShunt {
         rf::Frame *Frame5, *Frame6;                           // phase (purple), arrangement
@@ -25,11 +25,6 @@ public:
         rf::Label *Label20, *Label16, *Label17, *Label8, *Label9, *Label18, *Label19;
         rf::CommandButton *Command1, *Command2, *Command3;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     void Command1_Click();
     void Command2_Click() { phase_network::clearValues(ui_.net); }
@@ -52,6 +47,7 @@ private:
     void ElementDisplay(double f, const std::array<double, 3> &X);
     void XpOnly(double f);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Page values: the last inputs (φ in degrees as read, then radians with
     // the design's sign), the antenna as Rp ∥ Xp, the ratio, L phase, Q and

@@ -11,9 +11,9 @@
 #include "app/page.h"
 #include "pages/networks_2/phase_network.h"
 
-class Form515 final : public rf::Page {
+class Form515 final : public rf::UiPage<Form515> {
 public:
-    Form515() : Page(QStringLiteral("Form515")) {}
+    Form515() : UiPage(QStringLiteral("Form515")) {}
 
     struct Ui : phase_network::ShuntSeriesShunt {
         rf::Frame *Frame5;                                    // "Φαση φ(μοιρες)="
@@ -21,11 +21,6 @@ public:
         rf::Label *Label21, *Label17, *Label8, *Label9, *Label18, *Label19;
         rf::CommandButton *Command1, *Command2, *Command3, *Command5;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     void Command1_Click();
     void Command2_Click() { phase_network::clearValues(ui_.net); }
@@ -44,6 +39,7 @@ private:
     void QualityFactor(double f, double n, double phi);
     void ElementDisplay(double f, const std::array<double, 3> &X);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Page values: the last inputs, the antenna as Rp ∥ Xp, the ratio, phase
     // and Q of the last design, its elements.

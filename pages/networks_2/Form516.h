@@ -8,9 +8,9 @@
 #include "app/page.h"
 #include "pages/networks_2/tank_network.h"
 
-class Form516 final : public rf::Page {
+class Form516 final : public rf::UiPage<Form516> {
 public:
-    Form516() : Page(QStringLiteral("Form516")) {}
+    Form516() : UiPage(QStringLiteral("Form516")) {}
 
     struct Ui {
         tank_network::FrequencyAndQ fq;               // Frame1: Label5 "f(MHZ)=", Text1, Label7 "Q=", Text2
@@ -22,7 +22,6 @@ public:
         rf::CommandButton *Command1, *Command3, *Command2;
         rf::MenuItem *mnuLItem;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The coil of the last design (µH), as the coil link hands it over.
     double coil() const { return L; }
@@ -38,6 +37,7 @@ private:
     void showDesign(const tank_network::DividerDesign &d);
     void drawCircuit(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs.
     double f = 0, Q = 0, R1 = 0, R2 = 0, df = 0;

@@ -12,9 +12,9 @@ namespace rf {
 class LineDrawing;
 }
 
-class Form517 final : public rf::Page {
+class Form517 final : public rf::UiPage<Form517> {
 public:
-    Form517() : Page(QStringLiteral("Form517")) {}
+    Form517() : UiPage(QStringLiteral("Form517")) {}
 
     struct Ui {
         rf::Frame *Frame1;                        // f and R1
@@ -30,7 +30,6 @@ public:
         rf::CommandButton *Command1, *Command2;
         rf::MenuItem *mnuPiniaItem, *mnuLItem, *mnuL1Item, *mnuL2Item;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The coils of the last completed results press (µH), as the links hand them over.
     double coilL() const { return L; }
@@ -48,6 +47,7 @@ private:
     void Image6_Click();
     void drawVersion(rf::Form &form, rf::LineDrawing &draw, double rail, int firstShape);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also after a clear, a refusal or a reload.
     double L = 0, L1 = 0, L2 = 0;

@@ -47,9 +47,9 @@ GammaNetwork gammaNetwork(double f, double R1, double R2);
 
 } // namespace form518
 
-class Form518 final : public rf::Page {
+class Form518 final : public rf::UiPage<Form518> {
 public:
-    Form518() : Page(QStringLiteral("Form518")) {}
+    Form518() : UiPage(QStringLiteral("Form518")) {}
 
     struct Ui {
         // Π, T and Γ inputs; the note.
@@ -70,11 +70,6 @@ public:
         rf::Image *Image2, *Image5, *Image6, *Image12, *Image16, *Image21, *Image27, *Image28;
         rf::CommandButton *Command1, *Command2, *Command4, *Command5, *Command6, *Command7;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The inductance coil link n (1 … 8) hands on, µH.
     double storedL(int n) const { return L_[n - 1]; }
@@ -91,6 +86,7 @@ private:
     void Command7_Click();
     void coilLink(int n);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     std::array<double, 8> L_{};   // L1 … L8, µH
 };

@@ -18,7 +18,7 @@ const tank_network::TappedTankSpec kTank = {
 constexpr double kC1X = 480, kC2X = 570, kR1X = 200, kR2X = 690, kRail = 500;
 } // namespace form519
 
-Form519::Form519() : TappedTankPage(QStringLiteral("Form519"), form519::kTank) {}
+Form519::Form519() : UiPage(QStringLiteral("Form519"), form519::kTank) {}
 
 void Form519::build(rf::Form &form)
 {

@@ -7,7 +7,7 @@
 
 #include "pages/networks_2/tank_network.h"
 
-class Form519 final : public tank_network::TappedTankPage {
+class Form519 final : public rf::UiPage<Form519, tank_network::TappedTankPage> {
 public:
     Form519();
 
@@ -22,7 +22,6 @@ public:
         rf::Label *Label3, *Label2;                       // C1, C2
         rf::Image *Image2, *Image3, *Image4, *Image5;     // C1, C2, R1, R2
     };
-    Ui &ui() { load(); return ui_; }
 
     // The limits of the last press that reached them.
     double ratioLimit() const { return k1; }
@@ -34,6 +33,7 @@ private:
     void Command1_Click() override;
     void Image1_Click();   // the coil link (also Label12 and mnuPinioItem)
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double k1 = 0, Q1 = 0;   // kept while the program runs
 };

@@ -18,7 +18,7 @@ const tank_network::TappedTankSpec kTank = {
 constexpr double kDividerX = 500, kNode = 280, kR1X = 200, kR2X = 700, kRail = 450;
 } // namespace form520
 
-Form520::Form520() : TappedTankPage(QStringLiteral("Form520"), form520::kTank) {}
+Form520::Form520() : UiPage(QStringLiteral("Form520"), form520::kTank) {}
 
 void Form520::build(rf::Form &form)
 {

@@ -8,7 +8,7 @@
 
 #include "pages/networks_2/tank_network.h"
 
-class Form520 final : public tank_network::TappedTankPage {
+class Form520 final : public rf::UiPage<Form520, tank_network::TappedTankPage> {
 public:
     Form520();
 
@@ -24,7 +24,6 @@ public:
         rf::Label *Label4, *Label5;                       // g2, g1
         rf::Image *Image6, *Image8, *Image10, *Image9;    // C2, C1, R1, R2
     };
-    Ui &ui() { load(); return ui_; }
 
     // The figures of the last press that reached them.
     double figureG2() const { return g2; }
@@ -36,6 +35,7 @@ private:
     void Command1_Click() override;
     void Image7_Click();   // the coil link (also Label16 and mnuPinioItem)
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double g2 = 0, g1 = 0;   // kept while the program runs
 };

@@ -9,9 +9,9 @@
 
 #include "app/page.h"
 
-class Form521 final : public rf::Page {
+class Form521 final : public rf::UiPage<Form521> {
 public:
-    Form521() : Page(QStringLiteral("Form521")) {}
+    Form521() : UiPage(QStringLiteral("Form521")) {}
 
     struct Ui {
         // transistor panel
@@ -30,11 +30,6 @@ public:
         rf::Image *Image1;                       // anode load resistor
         rf::Shape *Shape1;                       // tube envelope
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -43,6 +38,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double Vcc = 0, Pout = 0, Va = 0, Ia = 0;   // as last read, refused values too
     double K = 0;                               // class factor of the last computed press

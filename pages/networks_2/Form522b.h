@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form522b final : public rf::Page {
+class Form522b final : public rf::UiPage<Form522b> {
 public:
-    Form522b() : Page(QStringLiteral("Form522b")) {}
+    Form522b() : UiPage(QStringLiteral("Form522b")) {}
 
     struct Ui {
         rf::Image *Image1, *Image2;                  // coil, capacitor
@@ -25,11 +25,6 @@ public:
         rf::Line *Line78, *Line80, *Line98;                     // long antenna
         rf::CommandButton *Command1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -41,6 +36,7 @@ private:
     void Command1_Click();
     void Label27_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double L = 0;   // µH
     double C = 0;   // pF

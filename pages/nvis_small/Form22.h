@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form22 final : public rf::Page {
+class Form22 final : public rf::UiPage<Form22> {
 public:
-    Form22() : Page(QStringLiteral("Form22")) {}
+    Form22() : UiPage(QStringLiteral("Form22")) {}
 
     struct Ui {
         rf::Frame *Frame11;                      // computation
@@ -27,7 +27,6 @@ public:
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame6, *Frame7, *Frame8, *Frame9, *Frame10;
         rf::Image *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8, *Image9;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The topic last computed: 0 before any, else 1 to 4.
     int topic() const { return topic_; }
@@ -53,6 +52,7 @@ private:
     void showFigures(std::initializer_list<rf::Frame *> figures, bool explanation);
     QString lengthLines() const;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     int topic_ = 0;

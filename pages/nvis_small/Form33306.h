@@ -11,9 +11,9 @@
 
 #include <array>
 
-class Form33306 final : public rf::Page {
+class Form33306 final : public rf::UiPage<Form33306> {
 public:
-    Form33306() : Page(QStringLiteral("Form33306")) {}
+    Form33306() : UiPage(QStringLiteral("Form33306")) {}
 
     struct Ui {
         rf::Frame *Frame1;
@@ -23,7 +23,6 @@ public:
         rf::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui() { load(); return ui_; }
 
     // One band's reference dimensions: total tube, ring diameter (d2), tube
     // diameter (d1), h, A, B and the capacitor in pF; metres for the total
@@ -41,6 +40,7 @@ private:
     void Command2_Click();
     void writeLabels(const QString &ringMask, const QString &lengthMask, const QString &totalMask);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The last band shown, kept while the program runs.
     double total = 0, A = 0, B = 0, d1 = 0, d2 = 0, h = 0, C = 0;

@@ -5,18 +5,18 @@
 
 #include "app/page.h"
 
-class Form33306b final : public rf::Page {
+class Form33306b final : public rf::UiPage<Form33306b> {
 public:
-    Form33306b() : Page(QStringLiteral("Form33306b")) {}
+    Form33306b() : UiPage(QStringLiteral("Form33306b")) {}
 
     struct Ui {
         rf::Image *Image1;
         rf::Shape *Shape1;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

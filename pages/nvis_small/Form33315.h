@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form33315 final : public rf::Page {
+class Form33315 final : public rf::UiPage<Form33315> {
 public:
-    Form33315() : Page(QStringLiteral("Form33315")) {}
+    Form33315() : UiPage(QStringLiteral("Form33315")) {}
 
     struct Ui {
         rf::Frame *Frame1;                       // the whole page
@@ -24,7 +24,6 @@ public:
         rf::Image *Image1, *Image2;              // Cs lying, Cp standing
         rf::TextBox *Text2, *Text3, *Text4;      // notes
     };
-    Ui &ui() { load(); return ui_; }
 
     // The two capacitors (pF) at f (MHz), read from their curves between
     // 1.8 and 30 MHz; 0 outside.
@@ -38,6 +37,7 @@ private:
     void Command2_Click();
     void drawMonopole(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, lambda = 0, H = 0, a = 0, Cs = 0, Cp = 0;

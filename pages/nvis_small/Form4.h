@@ -9,9 +9,9 @@
 
 #include "app/page.h"
 
-class Form4 final : public rf::Page {
+class Form4 final : public rf::UiPage<Form4> {
 public:
-    Form4() : Page(QStringLiteral("Form4")) {}
+    Form4() : UiPage(QStringLiteral("Form4")) {}
 
     struct Ui {
         rf::Frame *Frame2;
@@ -31,7 +31,6 @@ public:
         rf::Label *Label19, *Label20, *Label21, *Label22, *Label23, *Label24, *Label25, *Label27, *Label28;
         rf::Label *Label26[2];
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -41,6 +40,7 @@ private:
     void drawSquare(rf::Form &form);
     void drawDiamond(rf::Form &form, int firstLine);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, lambda = 0, width = 0, height = 0, section = 0;

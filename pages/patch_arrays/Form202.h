@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form202 final : public rf::Page {
+class Form202 final : public rf::UiPage<Form202> {
 public:
-    Form202() : Page(QStringLiteral("Form202")) {}
+    Form202() : UiPage(QStringLiteral("Form202")) {}
 
     struct Ui {
         rf::TextBox *Text1;        // f, MHz
@@ -23,11 +23,6 @@ public:
         rf::Label *Label15, *Label17;                   // strip width, length
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The values of the last accepted press, unrounded.
     struct Results {
@@ -41,6 +36,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, d2 = 0, h = 0;
     Results r_{};

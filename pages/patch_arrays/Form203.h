@@ -6,9 +6,9 @@
 
 #include "pages/patch_arrays/loop_array.h"
 
-class Form203 final : public loop_arrays::LoopArrayPage {
+class Form203 final : public rf::UiPage<Form203, loop_arrays::LoopArrayPage> {
 public:
-    Form203() : LoopArrayPage(QStringLiteral("Form203")) {}
+    Form203() : UiPage(QStringLiteral("Form203")) {}
 
     struct Ui : loop_arrays::LoopArrayUi {
         rf::Label *Label24;        // λ, cm
@@ -16,11 +16,6 @@ public:
         rf::Label *Label26;        // the note on circular loops
         rf::CommandButton *Command5;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -32,5 +27,6 @@ private:
     bool read(const QString &diameterMessage);
     void writeReflector(double g);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -6,19 +6,14 @@
 
 #include "pages/patch_arrays/loop_array.h"
 
-class Form204 final : public loop_arrays::LoopArrayPage {
+class Form204 final : public rf::UiPage<Form204, loop_arrays::LoopArrayPage> {
 public:
-    Form204() : LoopArrayPage(QStringLiteral("Form204")) {}
+    Form204() : UiPage(QStringLiteral("Form204")) {}
 
     struct Ui : loop_arrays::LoopArrayUi {
         rf::TextBox *Text5;        // velocity factor vf of the matching cable
         rf::Label *Label17;        // 0.25·vf·λ, m
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &f) override;
@@ -27,6 +22,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double vf = 0;
 };

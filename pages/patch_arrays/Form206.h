@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form206 final : public rf::Page {
+class Form206 final : public rf::UiPage<Form206> {
 public:
-    Form206() : Page(QStringLiteral("Form206")) {}
+    Form206() : UiPage(QStringLiteral("Form206")) {}
 
     struct Ui {
         rf::TextBox *Text1;                  // f, GHz
@@ -25,11 +25,6 @@ public:
         rf::Label *Label26, *Label27;        // probe distance from the bottom, probe height
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The values of the last press, unrounded (a step not reached keeps its
     // earlier value).
@@ -45,6 +40,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, er = 0, d = 0, d1 = 0, d2 = 0, gain = 0, angle = 0;
     Results r_{};

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form207 final : public rf::Page {
+class Form207 final : public rf::UiPage<Form207> {
 public:
-    Form207() : Page(QStringLiteral("Form207")) {}
+    Form207() : UiPage(QStringLiteral("Form207")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3;       // f GHz, εr, h cm
@@ -19,11 +19,6 @@ public:
         rf::Label *Label20, *Label25;             // ground-plane diameter; area
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // Directivity in dBi against ae/λo.
     double Katefth(double x) const;
@@ -39,6 +34,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, er = 0, h = 0;
 };

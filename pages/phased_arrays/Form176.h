@@ -15,9 +15,9 @@
 
 #include "app/page.h"
 
-class Form176 final : public rf::Page {
+class Form176 final : public rf::UiPage<Form176> {
 public:
-    Form176() : Page(QStringLiteral("Form176")) {}
+    Form176() : UiPage(QStringLiteral("Form176")) {}
 
     struct Ui {
         rf::Frame *Frame1;
@@ -29,11 +29,6 @@ public:
         rf::Label *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12, *Label13, *Label14;
         rf::Label *Label19, *Label20;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -43,6 +38,7 @@ private:
     void mnuCurrentBalUnItem_Click();
     void mnuLineItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0;            // page frequency, MHz (kept when refused)
     double lambda_ = 0;       // wavelength, m

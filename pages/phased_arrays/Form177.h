@@ -12,9 +12,9 @@
 
 #include "pages/phased_arrays/vertical_array_page.h"
 
-class Form177 final : public phased_arrays::VerticalArrayPage {
+class Form177 final : public rf::UiPage<Form177, phased_arrays::VerticalArrayPage> {
 public:
-    Form177() : VerticalArrayPage(QStringLiteral("Form177"), 29.3, 25) {}
+    Form177() : UiPage(QStringLiteral("Form177"), 29.3, 25) {}
 
     struct Ui : phased_arrays::ArrayControls {
         rf::Frame *Frame5, *Frame6, *Frame7;
@@ -25,14 +25,10 @@ public:
         rf::Label *Label10, *Label12, *Label13, *Label14, *Label15;
         rf::Image *Image3;                               // transceiver
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

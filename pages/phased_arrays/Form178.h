@@ -10,9 +10,9 @@
 
 #include "pages/phased_arrays/vertical_array_page.h"
 
-class Form178 final : public phased_arrays::VerticalArrayPage {
+class Form178 final : public rf::UiPage<Form178, phased_arrays::VerticalArrayPage> {
 public:
-    Form178() : VerticalArrayPage(QStringLiteral("Form178"), 3.8, 50) {}
+    Form178() : UiPage(QStringLiteral("Form178"), 3.8, 50) {}
 
     struct Ui : phased_arrays::ArrayControls, phased_arrays::TunerAndRig {
         rf::CommandButton *Command3;                     // opens Form177
@@ -22,15 +22,11 @@ public:
         rf::Label *Label5, *Label6, *Label7;             // heights, left to right
         rf::Label *Label11, *Label12, *Label13, *Label14, *Label15;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
     void Command3_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -8,9 +8,9 @@
 
 #include "pages/phased_arrays/vertical_array_page.h"
 
-class Form179 final : public phased_arrays::VerticalArrayPage {
+class Form179 final : public rf::UiPage<Form179, phased_arrays::VerticalArrayPage> {
 public:
-    Form179() : VerticalArrayPage(QStringLiteral("Form179"), 3.8, 50) {}
+    Form179() : UiPage(QStringLiteral("Form179"), 3.8, 50) {}
 
     struct Ui : phased_arrays::ArrayControls, phased_arrays::TunerAndRig {
         rf::Frame *Frame5, *Frame6, *Frame7;
@@ -20,14 +20,10 @@ public:
         rf::Label *Label2;                               // "Ταφ" at the junction
         rf::Label *Label14, *Label15;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

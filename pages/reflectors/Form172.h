@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form172 final : public rf::Page {
+class Form172 final : public rf::UiPage<Form172> {
 public:
-    Form172() : Page(QStringLiteral("Form172")) {}
+    Form172() : UiPage(QStringLiteral("Form172")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6, *Frame7, *Frame8;
@@ -26,7 +26,6 @@ public:
         rf::Label *Label26;                          // the note on sheet or mesh
         rf::Image *Image1, *Image2;                  // mesh corner reflector, transceiver
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -36,6 +35,7 @@ private:
     void drawPlane(rf::Form &form);
     void drawCorner(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs.
     double f = 0, lamda = 0, s = 0;              // MHz, cm, cm

@@ -10,9 +10,9 @@
 
 #include "app/page.h"
 
-class Form173 final : public rf::Page {
+class Form173 final : public rf::UiPage<Form173> {
 public:
-    Form173() : Page(QStringLiteral("Form173")) {}
+    Form173() : UiPage(QStringLiteral("Form173")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6;   // f, D, dδ, options, f/D, B
@@ -25,7 +25,6 @@ public:
         rf::Label *Label16, *Label17, *Label18, *Label25;                 // notes, balun link
         rf::Image *Image1, *Image2, *Image3;                              // trough, stack, U-balun
     };
-    Ui &ui() { load(); return ui_; }
 
     // Aperture efficiency of the trough at the given f/D.
     double kfactor(double ratio) const;
@@ -42,6 +41,7 @@ private:
     void buildInputsAndResults(rf::Form &form);
     void buildStack(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; each run overwrites them (the inputs even
     // when refused). B lives in the library's LengthB.

@@ -17,9 +17,9 @@
 
 #include "app/page.h"
 
-class Form173a final : public rf::Page {
+class Form173a final : public rf::UiPage<Form173a> {
 public:
-    Form173a() : Page(QStringLiteral("Form173a")) {}
+    Form173a() : UiPage(QStringLiteral("Form173a")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2;
@@ -28,7 +28,6 @@ public:
         rf::CommandButton *Command1, *Command2;
         rf::Image *Image1;                      // transceiver
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -37,6 +36,7 @@ private:
     void Command2_Click();
     void drawBalun(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The velocity factor and the wavelength (cm) of the last run.
     double vf = 0, lamda = 0;

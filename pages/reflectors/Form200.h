@@ -9,9 +9,9 @@
 
 #include "app/page.h"
 
-class Form200 final : public rf::Page {
+class Form200 final : public rf::UiPage<Form200> {
 public:
-    Form200() : Page(QStringLiteral("Form200")) {}
+    Form200() : UiPage(QStringLiteral("Form200")) {}
 
     struct Ui {
         rf::Frame *Frame2, *Frame3, *Frame9, *Frame15, *Frame21, *Frame12, *Frame18, *Frame24;
@@ -28,7 +28,6 @@ public:
         rf::Shape *Shape10;                                    // the focus marker
         rf::Image *Image1, *Image2;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The −10 dB illumination angle in degrees that a dish of the given f/D
     // needs; 0 outside 0.2 … 1.2.
@@ -45,6 +44,7 @@ private:
     void buildResults(rf::Form &form);
     void drawDish(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; the start-up resets the inputs.
     double f = 0, D = 0, x = 0, dp = 0, eta = 0;               // MHz, cm, f/D, mm, fraction

@@ -25,9 +25,9 @@
 
 #include <array>
 
-class Form201 final : public rf::Page {
+class Form201 final : public rf::UiPage<Form201> {
 public:
-    Form201() : Page(QStringLiteral("Form201")) {}
+    Form201() : UiPage(QStringLiteral("Form201")) {}
 
     static constexpr int kRows = 84;
     static constexpr int kTableFrames = 9;
@@ -45,7 +45,6 @@ public:
         std::array<rf::Label *, kRows + 1> x, y;
         rf::Label *Label33, *Label34, *Label35, *Label36;   // sketch: F, depth, ±D/2 (cm)
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -55,6 +54,7 @@ private:
     void buildTable(rf::Form &form);
     void drawSketch(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; every computation reads them afresh.
     double depth = 0, D = 0, F = 0;              // mm

@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form212 final : public rf::Page {
+class Form212 final : public rf::UiPage<Form212> {
 public:
-    Form212() : Page(QStringLiteral("Form212")) {}
+    Form212() : UiPage(QStringLiteral("Form212")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2;
@@ -23,7 +23,6 @@ public:
         rf::Label *Label45, *Label47, *Label53, *Label54, *Label55, *Label56, *Label51, *Label62, *Label50;
         rf::Image *Image1;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The constructions the last search made (0 before the first).
     long constructions() const { return constructions_; }
@@ -40,6 +39,7 @@ private:
     void buildResults(rf::Form &form);
     void buildDrawing(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; the start-up resets the inputs and the mark.
     double f = 0, AB = 0, GD = 0, ZH = 0, AZ = 0, eta = 0;   // MHz, mm, —

@@ -8,9 +8,9 @@
 
 #include "pages/slot_arrays/slotted_guide.h"
 
-class Form209 final : public slot_arrays::SlottedGuidePage {
+class Form209 final : public rf::UiPage<Form209, slot_arrays::SlottedGuidePage> {
 public:
-    Form209() : SlottedGuidePage(QStringLiteral("Form209")) {}
+    Form209() : UiPage(QStringLiteral("Form209")) {}
 
     struct Ui : slot_arrays::GuideControls {
         rf::TextBox *Text4;                                  // b
@@ -18,7 +18,6 @@ public:
         rf::Label *Label15, *Label10, *Label35, *Label9;     // slot length, width, offset, near edge
         rf::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The values of the last press; no value where its step faulted or was
     // not reached.
@@ -35,6 +34,7 @@ private:
     // The offset of the slots from the centre line (x, then its near edge).
     void slotOffset(rf::FaultTrap &trap, double a, double b, int N, rf::Quantity w);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     Values values_;
 };

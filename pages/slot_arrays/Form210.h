@@ -9,9 +9,9 @@
 
 #include "pages/slot_arrays/slotted_guide.h"
 
-class Form210 final : public slot_arrays::SlottedGuidePage {
+class Form210 final : public rf::UiPage<Form210, slot_arrays::SlottedGuidePage> {
 public:
-    Form210() : SlottedGuidePage(QStringLiteral("Form210")) {}
+    Form210() : UiPage(QStringLiteral("Form210")) {}
 
     struct Ui : slot_arrays::GuideControls {
         rf::TextBox *Text4;                                  // b
@@ -19,7 +19,6 @@ public:
         rf::Label *Label15, *Label10, *Label23, *Label9;     // slot length, width, L/2, a/2 − L/2
         rf::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -27,5 +26,6 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

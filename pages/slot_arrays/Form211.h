@@ -9,9 +9,9 @@
 
 #include "pages/slot_arrays/slotted_guide.h"
 
-class Form211 final : public slot_arrays::SlottedGuidePage {
+class Form211 final : public rf::UiPage<Form211, slot_arrays::SlottedGuidePage> {
 public:
-    Form211() : SlottedGuidePage(QStringLiteral("Form211")) {}
+    Form211() : UiPage(QStringLiteral("Form211")) {}
 
     struct Ui : slot_arrays::GuideControls {
         rf::TextBox *Text6;                                  // u
@@ -21,7 +21,6 @@ public:
         rf::Label *Label1, *Label2, *Label3, *Label4, *Label44, *Label45, *Label46;        // λg/2
         rf::Label *Label5, *Label35, *Label36, *Label37, *Label38, *Label39, *Label40;     // λg/u
     };
-    Ui &ui() { load(); return ui_; }
 
     // The values of the last press; no value where its step faulted or was
     // not reached.
@@ -36,6 +35,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     Values values_;
 };

@@ -7,9 +7,9 @@
 
 #include "pages/slot_arrays/scroll_report_page.h"
 
-class Form214 final : public slot_arrays::ScrollReportPage {
+class Form214 final : public rf::UiPage<Form214, slot_arrays::ScrollReportPage> {
 public:
-    Form214() : ScrollReportPage(QStringLiteral("Form214")) {}
+    Form214() : UiPage(QStringLiteral("Form214")) {}
 
     struct Ui : slot_arrays::ReportControls {
         rf::Frame *Frame2;                       // "Στοιχεία σχισμο-BalUn"
@@ -20,7 +20,6 @@ public:
         rf::Label *Label13, *Label14;            // the notes
         rf::Image *Image1, *Image2, *Image3;
     };
-    Ui &ui() { load(); return ui_; }
 
     void Calculate() override;
 
@@ -29,6 +28,7 @@ private:
     void Form_Load() override;
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double vf = 0, d2 = 0, d1 = 0;
     double Lamda = 0, A = 0, B = 0, C = 0, D = 0, W = 0, H = 0, U = 0, M = 0, P = 0, Zo = 0;

@@ -5,16 +5,15 @@
 
 #include "pages/slot_arrays/scroll_report_page.h"
 
-class Form214b final : public slot_arrays::ScrollReportPage {
+class Form214b final : public rf::UiPage<Form214b, slot_arrays::ScrollReportPage> {
 public:
-    Form214b() : ScrollReportPage(QStringLiteral("Form214b")) {}
+    Form214b() : UiPage(QStringLiteral("Form214b")) {}
 
     struct Ui : slot_arrays::ReportControls {
         rf::Image *Image1, *Image2;
         rf::Label *Label5, *Label6, *Label7, *Label8, *Label9;   // the gains of the slots
         rf::Label *Label10;                                      // the note
     };
-    Ui &ui() { load(); return ui_; }
 
     void Calculate() override;
 
@@ -22,6 +21,7 @@ private:
     void build(rf::Form &form) override;
     void Form_Load() override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double Lamda = 0, C = 0;
 };

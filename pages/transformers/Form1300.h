@@ -9,9 +9,9 @@
 #include "app/page.h"
 #include "pages/transformers/transformer_curves.h"
 
-class Form1300 final : public rf::Page {
+class Form1300 final : public rf::UiPage<Form1300> {
 public:
-    Form1300() : Page(QStringLiteral("Form1300")) {}
+    Form1300() : UiPage(QStringLiteral("Form1300")) {}
 
     struct Ui {
         rf::Image *Image1;
@@ -25,11 +25,6 @@ public:
             *Label12, *Label13, *Label14, *Label16, *Label17;
         rf::CommandButton *Command1, *Command2;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The efficiency and regulation curves (transformer_curves.h).
     static double ApodosiTr(double P) { return transformers::ApodosiTr(P); }
@@ -54,6 +49,7 @@ private:
     // no type is selected. P is passed on to Log10V, which may rewrite it.
     bool typeCurrentDensity(double &J);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // The page values: they last until the program ends.
     double A = 0, B = 0, f = 0, U1 = 0, U2 = 0, J = 0, r = 0, Vd = 0;

@@ -12,9 +12,9 @@ namespace rf {
 class LineDrawing;
 }
 
-class Form150a final : public rf::Page {
+class Form150a final : public rf::UiPage<Form150a> {
 public:
-    Form150a() : Page(QStringLiteral("Form150a")) {}
+    Form150a() : UiPage(QStringLiteral("Form150a")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3;
@@ -33,7 +33,6 @@ public:
         rf::Label *Label10, *Label16, *Label17;
         rf::Shape *Shape1, *Shape2, *Shape3, *Shape4, *Shape5;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -45,6 +44,7 @@ private:
     void drawStubFed(rf::LineDrawing &d);
     void drawCollinear(rf::LineDrawing &d);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed; the balun
     // labels hand on f as the last run read it, refused or not.

@@ -10,9 +10,9 @@
 #include <QString>
 #include <array>
 
-class Form152b final : public rf::Page {
+class Form152b final : public rf::UiPage<Form152b> {
 public:
-    Form152b() : Page(QStringLiteral("Form152b")) {}
+    Form152b() : UiPage(QStringLiteral("Form152b")) {}
 
     struct Ui {
         rf::Frame *Frame1;
@@ -25,7 +25,6 @@ public:
         rf::Label *Label6;
         rf::Label *Label10, *Label16;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The construction picture beside the program.
     static constexpr const char *kConstructionPicture = "Kataskevi152b.jpg";
@@ -43,6 +42,7 @@ private:
     };
     void showVersion(const Version &v);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Prepared at every load, kept while the program runs.
     Version versionV, versionU, versionVU;

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form158 final : public rf::Page {
+class Form158 final : public rf::UiPage<Form158> {
 public:
-    Form158() : Page(QStringLiteral("Form158")) {}
+    Form158() : UiPage(QStringLiteral("Form158")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2;
@@ -18,7 +18,6 @@ public:
         rf::Image *Image1;
         rf::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -26,6 +25,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, VF = 0;

@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form159 final : public rf::Page {
+class Form159 final : public rf::UiPage<Form159> {
 public:
-    Form159() : Page(QStringLiteral("Form159")) {}
+    Form159() : UiPage(QStringLiteral("Form159")) {}
 
     struct Ui {
         rf::Frame *Frame1;
@@ -21,7 +21,6 @@ public:
         rf::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label7;
         rf::Label *Label10, *Label6;                 // conductor diameter
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -29,6 +28,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, VF = 0;

@@ -10,9 +10,9 @@
 
 #include "app/page.h"
 
-class Form159a final : public rf::Page {
+class Form159a final : public rf::UiPage<Form159a> {
 public:
-    Form159a() : Page(QStringLiteral("Form159a")) {}
+    Form159a() : UiPage(QStringLiteral("Form159a")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3;
@@ -24,7 +24,6 @@ public:
         rf::Label *Label7, *Label8, *Label9, *Label10;   // L, 2L, 3L, 4L
         rf::Label *Label11, *Label12, *Label13;          // spacings
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -32,6 +31,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, vf = 0, alpha = 0, lambda = 0, deltaL = 0;

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form159b final : public rf::Page {
+class Form159b final : public rf::UiPage<Form159b> {
 public:
-    Form159b() : Page(QStringLiteral("Form159b")) {}
+    Form159b() : UiPage(QStringLiteral("Form159b")) {}
 
     struct Ui {
         rf::Frame *Frame1;
@@ -21,7 +21,6 @@ public:
         rf::Label *Label5, *Label6, *Label7, *Label8, *Label9; // folded dipole, bracket
         rf::Label *Label10, *Label11, *Label12, *Label13;      // spacings, bracket again
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -29,6 +28,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, vf = 0, lambda = 0;

@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form16 final : public rf::Page {
+class Form16 final : public rf::UiPage<Form16> {
 public:
-    Form16() : Page(QStringLiteral("Form16")) {}
+    Form16() : UiPage(QStringLiteral("Form16")) {}
 
     struct Ui {
         rf::Frame *Frame4;                        // the patent drawing
@@ -24,7 +24,6 @@ public:
         rf::Image *Image1, *Image2;
         rf::CommandButton *Command3;              // "Ν": the 3 and 7 dBd collinears
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -32,6 +31,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, vf = 0, lambda = 0, A = 0, B = 0, C = 0;

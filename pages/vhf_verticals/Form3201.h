@@ -9,9 +9,9 @@
 
 #include <optional>
 
-class Form3201 final : public rf::Page {
+class Form3201 final : public rf::UiPage<Form3201> {
 public:
-    Form3201() : Page(QStringLiteral("Form3201")) {}
+    Form3201() : UiPage(QStringLiteral("Form3201")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame11;
@@ -28,7 +28,6 @@ public:
         rf::Image *Image1, *Image2;   // coils
         rf::Image *Image3, *Image5;   // capacitors
     };
-    Ui &ui() { load(); return ui_; }
 
     // The whips' input resistance and reactance in Ω at f MHz for a mast of
     // d mm, from the digitised curves; off a curve a message and 0.
@@ -53,6 +52,7 @@ private:
     void handCoil(const std::optional<double> &L);
     void drawAntenna(rf::Form &form, int firstLine, double bx, double by, double whip);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, d = 0, Z0 = 0, H58 = 0;

@@ -8,9 +8,9 @@
 #include "app/page.h"
 #include "pages/vhf_verticals/collinear_page.h"
 
-class Form3203 final : public rf::Page {
+class Form3203 final : public rf::UiPage<Form3203> {
 public:
-    Form3203() : Page(QStringLiteral("Form3203")) {}
+    Form3203() : UiPage(QStringLiteral("Form3203")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3;
@@ -24,7 +24,6 @@ public:
         rf::Label *Label14;                                  // total length
         rf::Label *Label15, *Label16;                        // drawing β: stub, λ/4 element
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -34,6 +33,7 @@ private:
     void drawStackAlpha(rf::Form &form);
     void drawFootBeta(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     collinear::Inputs in;   // f, the cable factor, the diameter

@@ -6,18 +6,18 @@
 
 #include "app/page.h"
 
-class Form3203b final : public rf::Page {
+class Form3203b final : public rf::UiPage<Form3203b> {
 public:
-    Form3203b() : Page(QStringLiteral("Form3203b")) {}
+    Form3203b() : UiPage(QStringLiteral("Form3203b")) {}
 
     struct Ui {
         rf::Image *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7;
         rf::Label *Label1;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

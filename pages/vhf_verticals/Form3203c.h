@@ -9,9 +9,9 @@
 #include "app/page.h"
 #include "pages/vhf_verticals/collinear_page.h"
 
-class Form3203c final : public rf::Page {
+class Form3203c final : public rf::UiPage<Form3203c> {
 public:
-    Form3203c() : Page(QStringLiteral("Form3203c")) {}
+    Form3203c() : UiPage(QStringLiteral("Form3203c")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3;
@@ -24,7 +24,6 @@ public:
         rf::Label *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
         rf::Label *Label10, *Label14;                        // copper tube, total
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -33,6 +32,7 @@ private:
     void Command2_Click();
     void drawBuild2(rf::Form &form);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     collinear::Inputs in;   // f, the cable factor, the diameter

@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form33307 final : public rf::Page {
+class Form33307 final : public rf::UiPage<Form33307> {
 public:
-    Form33307() : Page(QStringLiteral("Form33307")) {}
+    Form33307() : UiPage(QStringLiteral("Form33307")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame5, *Frame3, *Frame4;
@@ -21,7 +21,6 @@ public:
         rf::Label *Label5, *Label6, *Label10, *Label11;
         rf::Shape *Shape1, *Shape2, *Shape3, *Shape4;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -29,6 +28,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, d = 0, lambda = 0;

@@ -8,9 +8,9 @@
 
 #include "app/page.h"
 
-class Form33308 final : public rf::Page {
+class Form33308 final : public rf::UiPage<Form33308> {
 public:
-    Form33308() : Page(QStringLiteral("Form33308")) {}
+    Form33308() : UiPage(QStringLiteral("Form33308")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3;
@@ -22,7 +22,6 @@ public:
         rf::Label *Label19;                        // the bifilar-winding note
         rf::Image *Image1;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -33,6 +32,7 @@ private:
     void drawAntenna(rf::Form &form);
     void drawWinding(rf::Form &form, int firstLine);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, dk = 0, ds = 0, lambda = 0;

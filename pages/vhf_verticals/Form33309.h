@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form33309 final : public rf::Page {
+class Form33309 final : public rf::UiPage<Form33309> {
 public:
-    Form33309() : Page(QStringLiteral("Form33309")) {}
+    Form33309() : UiPage(QStringLiteral("Form33309")) {}
 
     struct Ui {
         rf::Frame *Frame1;
@@ -24,7 +24,6 @@ public:
         rf::CommandButton *Command1, *Command2;
         rf::Label *Label16;
     };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &form) override;
@@ -32,6 +31,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, lambda = 0, disc = 0, base = 0, gap = 0, rods = 0;

@@ -11,9 +11,9 @@ namespace rf {
 class LineDrawing;
 }
 
-class Form33313 final : public rf::Page {
+class Form33313 final : public rf::UiPage<Form33313> {
 public:
-    Form33313() : Page(QStringLiteral("Form33313")) {}
+    Form33313() : UiPage(QStringLiteral("Form33313")) {}
 
     struct Ui {
         // (α)
@@ -34,7 +34,6 @@ public:
         rf::Image *Image3;
         rf::Label *Label23, *Label24;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The frequency of the last results run, refused or not: what the
     // balun label hands on.
@@ -48,6 +47,7 @@ private:
     void buildGroundPlane(rf::Form &form, rf::LineDrawing &dr);
     void buildCobra(rf::Form &form, rf::LineDrawing &dr);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, lambda = 0, upper = 0, lower = 0;

@@ -9,9 +9,9 @@
 
 #include "app/page.h"
 
-class Form33314 final : public rf::Page {
+class Form33314 final : public rf::UiPage<Form33314> {
 public:
-    Form33314() : Page(QStringLiteral("Form33314")) {}
+    Form33314() : UiPage(QStringLiteral("Form33314")) {}
 
     struct Ui {
         rf::Frame *Frame1;
@@ -31,7 +31,6 @@ public:
         rf::Frame *Frame3;
         rf::Label *Label14;
     };
-    Ui &ui() { load(); return ui_; }
 
     // The shortening factor of an element whose length-to-diameter ratio is
     // x (wavelength over diameter): 0.981158 − 0.203231 / x^0.45. Unbounded:
@@ -49,6 +48,7 @@ private:
     void Command2_Click();
     void compute();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs, also while the page is closed.
     double f = 0, d1 = 0, d2 = 0, lambda = 0, x1 = 0, x2 = 0, K1 = 0, K2 = 0;

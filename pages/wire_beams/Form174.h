@@ -5,23 +5,19 @@
 
 #include "app/page.h"
 
-class Form174 final : public rf::Page {
+class Form174 final : public rf::UiPage<Form174> {
 public:
-    Form174() : Page(QStringLiteral("Form174")) {}
+    Form174() : UiPage(QStringLiteral("Form174")) {}
 
     struct Ui {
         rf::Image *Image2, *Image3;           // the beam, the Δ-match detail
         rf::Label *Label1, *Label2, *Label3, *Label4;
         rf::Line *Line1, *Line2, *Line3;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form175b final : public rf::Page {
+class Form175b final : public rf::UiPage<Form175b> {
 public:
-    Form175b() : Page(QStringLiteral("Form175b")) {}
+    Form175b() : UiPage(QStringLiteral("Form175b")) {}
 
     struct Ui {
         rf::Frame *Frame5;                  // "Συχνοτητα f(MHZ)="
@@ -22,11 +22,6 @@ public:
         rf::Label *Label13, *Label14, *Label15;   // three elements: elements 1, 2, 3
         rf::Label *Label25;                 // note
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     double frequency() const { return f_; }
 
@@ -37,6 +32,7 @@ private:
     void Command2_Click();
     void mnu1elItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0;   // MHz, the value last read (also a refused one)
 };

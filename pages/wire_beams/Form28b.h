@@ -9,9 +9,9 @@
 
 #include "app/page.h"
 
-class Form28b final : public rf::Page {
+class Form28b final : public rf::UiPage<Form28b> {
 public:
-    Form28b() : Page(QStringLiteral("Form28b")) {}
+    Form28b() : UiPage(QStringLiteral("Form28b")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3;   // "Διδονται", frequency, diameter
@@ -24,11 +24,6 @@ public:
         rf::Frame *Frame4;
         rf::Image *Image1;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // An element of the reference design (length lRef in m, cut for f0 MHz
     // and d0 mm wire) scaled to f and d: the new diameter applied at f0,
@@ -46,6 +41,7 @@ private:
     void Text1_KeyPress(int &keyAscii);
     void Text2_KeyPress(int &keyAscii);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f0_ = 0, d0_ = 0, f_ = 0, d_ = 0;
     double sk_ = 0;   // Σ.Κ, the last scaled length over its reference

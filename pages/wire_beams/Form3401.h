@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <vector>
 
-class Form3401 final : public rf::Page {
+class Form3401 final : public rf::UiPage<Form3401> {
 public:
-    Form3401() : Page(QStringLiteral("Form3401")) {}
+    Form3401() : UiPage(QStringLiteral("Form3401")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4;
@@ -31,11 +31,6 @@ public:
         rf::Frame *Frame5, *Frame6, *Frame7, *Frame8, *Frame9, *Frame10;
         rf::Label *Label17, *Label18, *Label19, *Label20, *Label21, *Label23;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The loop factor k at x = f·d / 299796.2 (stored in the page) from the
     // loop-factor curve; f in MHz, d in mm.
@@ -60,6 +55,7 @@ private:
     struct LoopLines {
         std::vector<rf::Line *> lines;
     };
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     std::array<LoopLines, 8> loops_{};
     std::vector<rf::Line *> feed_, corners_;

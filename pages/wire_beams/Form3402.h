@@ -10,9 +10,9 @@
 
 #include "app/page.h"
 
-class Form3402 final : public rf::Page {
+class Form3402 final : public rf::UiPage<Form3402> {
 public:
-    Form3402() : Page(QStringLiteral("Form3402")) {}
+    Form3402() : UiPage(QStringLiteral("Form3402")) {}
 
     struct Ui {
         rf::Frame *Frame10, *Frame3, *Frame9;
@@ -31,11 +31,6 @@ public:
         rf::Label *Label1;                              // "Ζο=50Ω"
         rf::Label *Label27, *Label28, *Label30, *Label31;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     double frequency() const { return f_; }
 
@@ -46,6 +41,7 @@ private:
     void Command2_Click();
     void mnuCurrentBalUnItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0, d_ = 0;   // MHz, mm: the values last read
 };

@@ -10,9 +10,9 @@
 
 #include "app/page.h"
 
-class Form3403 final : public rf::Page {
+class Form3403 final : public rf::UiPage<Form3403> {
 public:
-    Form3403() : Page(QStringLiteral("Form3403")) {}
+    Form3403() : UiPage(QStringLiteral("Form3403")) {}
 
     struct Ui {
         rf::Frame *Frame10, *Frame3;
@@ -29,11 +29,6 @@ public:
         rf::Label *Label7, *Label18;         // reflector and driven element stretched
         rf::Image *Image1;                   // a built rectangle on its mast
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // f and d as read by the last results run (MHz, mm; kept when refused).
     double frequency() const { return f_; }
@@ -47,6 +42,7 @@ private:
     void Command2_Click();
     void mnuCurrentBalUnItem_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0, d_ = 0;
 };

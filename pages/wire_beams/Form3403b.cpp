@@ -3,7 +3,7 @@
 #include "pages/wire_beams/moxon_curve.h"
 
 Form3403b::Form3403b()
-    : CurvePage(QStringLiteral("Form3403b"),
+    : UiPage(QStringLiteral("Form3403b"),
                 {QStringLiteral("1.4.4b    H Αναδιπλουμενη κατευθυνομενη  κεραια δυο στοιχειων"),
                  QStringLiteral("   H Αναδιπλουμενη κατευθυνομενη  κεραια δυο στοιχειων (Moxon)"),
                  QStringLiteral("BalUn Ρευματος"), 15240, 9360, 5280, 6360, 3000, 29.3, 2})

@@ -11,7 +11,7 @@
 
 #include "pages/wire_beams/moxon_page.h"
 
-class Form3403b final : public moxon::CurvePage {
+class Form3403b final : public rf::UiPage<Form3403b, moxon::CurvePage> {
 public:
     Form3403b();
 
@@ -20,11 +20,6 @@ public:
         rf::Image *Image2;       // the photograph
         rf::CommandButton *Command3, *Command4;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -33,5 +28,6 @@ private:
     void Command3_Click();
     void Command4_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

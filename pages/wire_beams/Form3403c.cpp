@@ -3,7 +3,7 @@
 #include "pages/wire_beams/moxon_curve.h"
 
 Form3403c::Form3403c()
-    : CurvePage(QStringLiteral("Form3403c"),
+    : UiPage(QStringLiteral("Form3403c"),
                 {QStringLiteral("1.4.4c    H Αναδιπλουμενη κατευθυνομενη  κεραια 4 στοιχειων"),
                  QStringLiteral("   H Αναδιπλουμενη κατευθυνομενη  κεραια 4 στοιχειων  (Απολαβη 9 dbi)"),
                  QStringLiteral("BalUn ρεύματος"), 15240, 8760, 6240, 7200, 4680, 144, 8})

@@ -9,21 +9,17 @@
 
 #include "pages/wire_beams/moxon_page.h"
 
-class Form3403c final : public moxon::CurvePage {
+class Form3403c final : public rf::UiPage<Form3403c, moxon::CurvePage> {
 public:
     Form3403c();
 
     using Ui = moxon::CurvePageUi;
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
     QStringList resultLines(double f, double d) override;
     moxon::CurvePageUi &curveUi() override { return ui_; }
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form180_26 final : public rf::Page {
+class Form180_26 final : public rf::UiPage<Form180_26> {
 public:
-    Form180_26() : Page(QStringLiteral("Form180_26")) {}
+    Form180_26() : UiPage(QStringLiteral("Form180_26")) {}
 
     struct Ui {
         rf::Frame *Frame1;          // frequency
@@ -23,11 +23,6 @@ public:
         rf::Label *Label1;          // results
         rf::Image *Image1;          // construction drawing
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
@@ -35,6 +30,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f = 0, vf = 0;        // MHz, velocity factor
     double A = 0, B = 0, C = 0;  // m

@@ -6,18 +6,13 @@
 
 #include "app/page.h"
 
-class Form180b final : public rf::Page {
+class Form180b final : public rf::UiPage<Form180b> {
 public:
-    Form180b() : Page(QStringLiteral("Form180b")) {}
+    Form180b() : UiPage(QStringLiteral("Form180b")) {}
 
     struct Ui {
         rf::CommandButton *Command1;   // "Κλείσιμο"
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // What the catalogues call: opens the page if needed and shows it with
     // the pattern of the current PatternFile (an open page takes it too).
@@ -30,6 +25,7 @@ private:
     void Form_Load() override;
     void loadPattern();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     QString shown_;
 };

@@ -5,22 +5,18 @@
 
 #include "app/page.h"
 
-class Form181CB final : public rf::Page {
+class Form181CB final : public rf::UiPage<Form181CB> {
 public:
-    Form181CB() : Page(QStringLiteral("Form181CB")) {}
+    Form181CB() : UiPage(QStringLiteral("Form181CB")) {}
 
     struct Ui {
         rf::Label *Label1, *Label2, *Label3;   // the titles
         rf::Image *Image1, *Image2, *Image3;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -7,9 +7,9 @@
 
 #include "app/page.h"
 
-class Form181a final : public rf::Page {
+class Form181a final : public rf::UiPage<Form181a> {
 public:
-    Form181a() : Page(QStringLiteral("Form181a")) {}
+    Form181a() : UiPage(QStringLiteral("Form181a")) {}
 
     struct Ui {
         rf::Frame *Frame1;            // "Συχνοτητα f(MHZ)="
@@ -26,11 +26,6 @@ public:
         rf::Line *Line1, *Line2, *Line3, *Line4, *Line5, *Line6, *Line7;
         rf::Label *Label9, *Label10, *Label11, *Label12, *Label13;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The frequency read at the last computation (MHz), also a refused one.
     double frequency() const { return f_; }
@@ -42,6 +37,7 @@ private:
     void Command2_Click();
     void handToBalun();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 29.3;
     double u_ = 0;                                   // 14.24 / f

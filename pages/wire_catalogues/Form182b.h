@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form182b final : public rf::Page {
+class Form182b final : public rf::UiPage<Form182b> {
 public:
-    Form182b() : Page(QStringLiteral("Form182b")) {}
+    Form182b() : UiPage(QStringLiteral("Form182b")) {}
 
     struct Ui {
         rf::Label *Label1;            // "Κάτοψη"
@@ -20,14 +20,10 @@ public:
         rf::TextBox *Text1;           // tuning notes
         rf::CommandButton *Command1;  // "Eκτύπωση"
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -5,22 +5,18 @@
 
 #include "app/page.h"
 
-class Form36 final : public rf::Page {
+class Form36 final : public rf::UiPage<Form36> {
 public:
-    Form36() : Page(QStringLiteral("Form36")) {}
+    Form36() : UiPage(QStringLiteral("Form36")) {}
 
     struct Ui {
         rf::Image *Image1;
         rf::Label *Label1;   // the note
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -6,9 +6,9 @@
 
 #include "app/page.h"
 
-class Form44 final : public rf::Page {
+class Form44 final : public rf::UiPage<Form44> {
 public:
-    Form44() : Page(QStringLiteral("Form44")) {}
+    Form44() : UiPage(QStringLiteral("Form44")) {}
 
     struct Ui {
         rf::Frame *Frame1, *Frame2, *Frame3, *Frame4;
@@ -17,14 +17,10 @@ public:
         rf::Label *Label1;           // the power note
         rf::Line *Line1;             // pointer to the ring in the box
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
 private:
     void build(rf::Form &form) override;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };

@@ -11,7 +11,7 @@ namespace wirecat {
 
 double rounded(double value, const QString &mask) { return rf::val(rf::fmt(value, mask)); }
 
-CataloguePage::CataloguePage(QString name, CatalogueSpec spec) : Page(std::move(name)), spec_(std::move(spec)) {}
+CataloguePage::CataloguePage(QString name, CatalogueSpec spec) : UiPage(std::move(name)), spec_(std::move(spec)) {}
 
 // Two columns: the list, the frequency and the buttons on the left; the
 // picture (440 × 320 pixels, the size of every entry picture) and the

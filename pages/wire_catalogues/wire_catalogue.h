@@ -99,7 +99,7 @@ inline const QString kNoPatternTitle = QStringLiteral("Λοβός ακτινοβ
 // A value rounded by formatting it with the mask and reading the text back.
 double rounded(double value, const QString &mask = QStringLiteral("####0.##"));
 
-class CataloguePage : public rf::Page {
+class CataloguePage : public rf::UiPage<CataloguePage> {
 public:
     struct Ui {
         rf::Label *Label2;           // "Επιλεξτε τον τύπο …"
@@ -114,11 +114,6 @@ public:
         rf::Label *Label1;           // results
         rf::Line *Line1, *Line2, *Line3;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     void Initialize();
     void Calculate();
@@ -152,6 +147,7 @@ private:
     int chosenEntry() const;
 
     CatalogueSpec spec_;
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0;         // MHz, read from Text1 at every computation
     double scrollF_ = 0;   // MHz, the scroll bar's value / divisor

@@ -28,9 +28,9 @@
 #include "pages/yagi/element_rows.h"
 #include "pages/yagi/mounting_pictures.h"
 
-class Form170b final : public rf::Page {
+class Form170b final : public rf::UiPage<Form170b> {
 public:
-    Form170b() : Page(QStringLiteral("Form170b")) {}
+    Form170b() : UiPage(QStringLiteral("Form170b")) {}
 
     struct Ui {
         rf::Label *Label49;                                     // the note on units
@@ -53,11 +53,6 @@ public:
             *mnuDambrelItem, *mnuDeltaItem, *mnuFoldedItem;
         rf::MenuItem *mnuStackingItem;                          // "Κεραιες σε φαση"
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     struct Inputs {
         double f = 0, dmax = 0, dmin = 0, dboom = 0;   // MHz, mm, mm, mm
@@ -94,6 +89,7 @@ private:
     int chosenCount();
     dl6wu::Mounting chosenMounting();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     Inputs remembered_;
     dl6wu::MainDesign design_;

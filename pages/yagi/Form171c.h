@@ -28,9 +28,9 @@
 
 #include <array>
 
-class Form171c final : public rf::Page {
+class Form171c final : public rf::UiPage<Form171c> {
 public:
-    Form171c() : Page(QStringLiteral("Form171c")) {}
+    Form171c() : UiPage(QStringLiteral("Form171c")) {}
 
     static constexpr int kMaxElements = 50;
     static constexpr int kMaxSpacings = 49;
@@ -55,11 +55,6 @@ public:
         rf::Label *Label51;                                  // c
         yagi::MountingPictures pictures;                     // Frame3, Frame4, Frame5
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     struct Inputs {
         double f = 0, dst = 0, dboom = 0;   // MHz, mm, mm
@@ -103,6 +98,7 @@ private:
 
     int chosenCount();
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     Inputs remembered_;
     // The hand-off of a long design: hides the rows, sets the boom and N,

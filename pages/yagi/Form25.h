@@ -14,9 +14,9 @@
 
 #include <cstdint>
 
-class Form25 final : public rf::Page {
+class Form25 final : public rf::UiPage<Form25> {
 public:
-    Form25() : Page(QStringLiteral("Form25")) {}
+    Form25() : UiPage(QStringLiteral("Form25")) {}
 
     struct Ui {
         rf::Frame *Frame1;                                  // "Διδονται :"
@@ -33,11 +33,6 @@ public:
         rf::Image *Image1;
         rf::MenuItem *mnuFileItem, *ProsarmogesItem, *mnuStackingItem;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // Length scaling of a reference element, the dipole's shortening factor
     // and the boom correction (mm), as in yagi_report.h.
@@ -81,6 +76,7 @@ private:
     // The one procedure behind every design name.
     void report(const char *design, double f, double d, double c);
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0, d_ = 0, dBoom_ = 0;   // f (MHz), d (mm), dδ (mm)
     int16_t N = 0;                    // element count

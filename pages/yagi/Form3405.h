@@ -57,9 +57,9 @@
 
 #include "app/page.h"
 
-class Form3405 final : public rf::Page {
+class Form3405 final : public rf::UiPage<Form3405> {
 public:
-    Form3405() : Page(QStringLiteral("Form3405")) {}
+    Form3405() : UiPage(QStringLiteral("Form3405")) {}
 
     struct Ui {
         // ---- the inputs ----
@@ -107,11 +107,6 @@ public:
         rf::Label *Label28;         // 4) one antenna and its two beamwidths
         rf::Image *Image4;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The stacking hand-off above: writes f, φE and φH as the designers do,
     // then shows the page.
@@ -125,6 +120,7 @@ private:
     void Option1_Click() { ui_.Command1->click(); }
     void Option2_Click() { ui_.Command1->click(); }
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     // Kept while the program runs; every load sets the first five again.
     double f = 0;               // MHz

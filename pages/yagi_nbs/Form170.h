@@ -25,9 +25,9 @@
 #include "pages/yagi/mounting_pictures.h"
 #include "pages/yagi_nbs/yagi_nbs_calc.h"
 
-class Form170 final : public rf::Page {
+class Form170 final : public rf::UiPage<Form170> {
 public:
-    Form170() : Page(QStringLiteral("Form170")) {}
+    Form170() : UiPage(QStringLiteral("Form170")) {}
 
     struct Ui {
         rf::TextBox *Text1, *Text2, *Text3, *Text4;           // f (MHz), dmax, dmin, dboom (mm)
@@ -47,11 +47,6 @@ public:
         rf::MenuItem *mnugammaItem, *mnuWmegaItem, *mnuBitaItem, *mnuHairpinItem, *mnuClemensItem,
             *mnuDeltaItem, *mnuDambrelItem;
     };
-    Ui &ui()
-    {
-        load();
-        return ui_;
-    }
 
     // The page's variables (they outlive the window).
     double lastFrequency() const { return f_; }
@@ -88,6 +83,7 @@ private:
     int selectedCount();
     yagi_nbs::Mounting selectedMounting() const;
 
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
     double f_ = 0;                        // the page's last frequency, MHz
     double dmax_ = 0, dmin_ = 0, dboom_ = 0, dmean_ = 0;   // mm

@@ -18,9 +18,9 @@ namespace {
 using Log = std::vector<std::string>;
 
 // Every event of interest writes "<control> <event>" into the log.
-class FormTestControls final : public rf::Page {
+class FormTestControls final : public rf::UiPage<FormTestControls> {
 public:
-    FormTestControls() : Page(QStringLiteral("FormTestControls")) {}
+    FormTestControls() : UiPage(QStringLiteral("FormTestControls")) {}
     struct Ui {
         rf::TextBox *Text1, *Text2;
         rf::Frame *Frame1;
@@ -31,7 +31,6 @@ public:
         rf::Label *Label1;
         rf::CommandButton *Command1;
     };
-    Ui &ui() { load(); return ui_; }
     Log log;
     double mouseX = 0, mouseY = 0;
 
@@ -87,16 +86,16 @@ private:
         u.Combo2->Change = [this] { log.push_back("Combo2 Change " + ui_.Combo2->text().toStdString()); };
         u.Command1->Click = [this] { log.push_back("Command1 Click"); };
     }
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };
 RF_REGISTER_PAGE(FormTestControls);
 
 // A second page, to move the focus between pages.
-class FormTestControls2 final : public rf::Page {
+class FormTestControls2 final : public rf::UiPage<FormTestControls2> {
 public:
-    FormTestControls2() : Page(QStringLiteral("FormTestControls2")) {}
+    FormTestControls2() : UiPage(QStringLiteral("FormTestControls2")) {}
     struct Ui { rf::TextBox *Text1; };
-    Ui &ui() { load(); return ui_; }
 
 private:
     void build(rf::Form &f) override
@@ -105,6 +104,7 @@ private:
         ui_.Text1 = f.textBox(QStringLiteral("Text1"), 120, 120, 1200, 285);
     }
     void Form_Activate() override {}
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };
 RF_REGISTER_PAGE(FormTestControls2);

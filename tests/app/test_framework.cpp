@@ -14,9 +14,9 @@ using rftest::PageDriver;
 
 namespace {
 
-class FormTestCalc final : public rf::Page {
+class FormTestCalc final : public rf::UiPage<FormTestCalc> {
 public:
-    FormTestCalc() : Page(QStringLiteral("FormTestCalc")) {}
+    FormTestCalc() : UiPage(QStringLiteral("FormTestCalc")) {}
     struct Ui {
         rf::TextBox *Text1, *Text2;
         rf::Label *Label1;
@@ -25,7 +25,6 @@ public:
         std::array<rf::OptionButton *, 2> Option1, Option2;
         rf::CheckBox *Check1;
     };
-    Ui &ui() { load(); return ui_; }
 
     int loads = 0, activations = 0, unloads = 0, results = 0;
     int option1Clicks = 0, option2Clicks = 0, checkClicks = 0, changes = 0;
@@ -78,15 +77,15 @@ private:
         ui_.Label1->setCaption(rf::fmt(1 / d, QStringLiteral("0.00")));   // faults for d = 0
         ui_.Text1->setText(QStringLiteral("μετα"));
     }
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };
 RF_REGISTER_PAGE(FormTestCalc);
 
-class FormTestTarget final : public rf::Page {
+class FormTestTarget final : public rf::UiPage<FormTestTarget> {
 public:
-    FormTestTarget() : Page(QStringLiteral("FormTestTarget")) {}
+    FormTestTarget() : UiPage(QStringLiteral("FormTestTarget")) {}
     struct Ui { rf::TextBox *Text1, *Text2; rf::Label *Label1; };
-    Ui &ui() { load(); return ui_; }
     int loads = 0, activations = 0;
 
 private:
@@ -103,6 +102,7 @@ private:
         ++activations;
         ui_.Label1->setCaption(ui_.Text1->text());
     }
+    friend UiPage;   // ui() reaches ui_
     Ui ui_{};
 };
 RF_REGISTER_PAGE(FormTestTarget);
