@@ -10,6 +10,7 @@
 
 #include "lib/module1.h"
 #include "lib/checked_math.h"
+#include "lib/curve_reader.h"
 
 #include <array>
 #include <cmath>
@@ -20,24 +21,17 @@ using namespace module1_detail;
 
 namespace {
 
-struct CurvePoint {
-    double x, y;
-};
+using curve::Point;
 
-// Straight line between the two points around x, for points[0].x <= x <
-// points[n-1].x; the caller applies the end rules first.
-double interpolate(std::span<const CurvePoint> points, double x)
+// The curve's segment around x; the callers apply the end rules first, and
+// what no segment holds (only a NaN gets here) reads as the last point.
+double interpolate(std::span<const Point> points, double x)
 {
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const CurvePoint &a = points[i - 1], &b = points[i];
-        if (a.x <= x && x < b.x)
-            return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
-    }
-    return points.back().y;   // not reached: every caller handles the top end
+    return curve::segment(points, x).value_or(points.back().y);
 }
 
 // K against (λ/2)/d.
-constexpr std::array<CurvePoint, 32> kDipoleCurve{{
+constexpr std::array<Point, 32> kDipoleCurve{{
     {10, 0.925}, {15, 0.935}, {20, 0.942}, {30, 0.951}, {40, 0.955},
     {50, 0.957}, {60, 0.9575}, {70, 0.958}, {80, 0.9605}, {90, 0.961},
     {100, 0.962}, {200, 0.967}, {300, 0.968}, {400, 0.969}, {500, 0.97},
@@ -48,7 +42,7 @@ constexpr std::array<CurvePoint, 32> kDipoleCurve{{
 }};
 
 // K against element length / diameter.
-constexpr std::array<CurvePoint, 28> kLengthRatioCurve{{
+constexpr std::array<Point, 28> kLengthRatioCurve{{
     {20, 0.83}, {25, 0.855}, {30, 0.87}, {40, 0.885}, {50, 0.895},
     {60, 0.9025}, {70, 0.90725}, {80, 0.912}, {90, 0.916}, {100, 0.918},
     {150, 0.928}, {200, 0.935}, {300, 0.9425}, {400, 0.948}, {500, 0.952},
@@ -58,7 +52,7 @@ constexpr std::array<CurvePoint, 28> kLengthRatioCurve{{
 }};
 
 // The same factors against half wavelength / diameter.
-constexpr std::array<CurvePoint, 28> kHalfWaveRatioCurve{{
+constexpr std::array<Point, 28> kHalfWaveRatioCurve{{
     {24.1, 0.83}, {29.4, 0.855}, {34.5, 0.87}, {45.2, 0.885}, {55.9, 0.895},
     {66.5, 0.9025}, {77.2, 0.90725}, {87.7, 0.912}, {98.3, 0.916}, {108.9, 0.918},
     {161.6, 0.928}, {213.9, 0.935}, {318.3, 0.9425}, {421, 0.948}, {525.2, 0.952},
@@ -68,20 +62,20 @@ constexpr std::array<CurvePoint, 28> kHalfWaveRatioCurve{{
 }};
 
 // Curve C: K against λ/d.
-constexpr std::array<CurvePoint, 13> kCurveC{{
+constexpr std::array<Point, 13> kCurveC{{
     {20, 0.925}, {40, 0.945}, {60, 0.95}, {100, 0.956}, {200, 0.962},
     {400, 0.967}, {600, 0.969}, {1000, 0.971}, {2000, 0.974}, {4000, 0.976},
     {6000, 0.977}, {10000, 0.978}, {20000, 0.979},
 }};
 
 // Curve E: K against λ/d.
-constexpr std::array<CurvePoint, 7> kCurveE{{
+constexpr std::array<Point, 7> kCurveE{{
     {50, 0.913}, {100, 0.93}, {200, 0.943}, {600, 0.957}, {2000, 0.964},
     {6000, 0.968}, {20000, 0.972},
 }};
 
 // Hentenna dimension factor against λ/d (decreasing).
-constexpr std::array<CurvePoint, 22> kHentennaCurve{{
+constexpr std::array<Point, 22> kHentennaCurve{{
     {16.6, 0.455}, {20, 0.433}, {25, 0.425}, {33.3, 0.42}, {50, 0.412},
     {71.43, 0.406}, {100, 0.398}, {166.6, 0.391}, {333.3, 0.381}, {500, 0.377},
     {714.3, 0.3745}, {1000, 0.371}, {3333.3, 0.363}, {5000, 0.361}, {7143, 0.3605},
@@ -91,7 +85,7 @@ constexpr std::array<CurvePoint, 22> kHentennaCurve{{
 
 // The two length-ratio curves share their ends: 0.83 at and below the first
 // point, 0.97 exactly at the last, 0.98 beyond it.
-double lengthRatioLookup(std::span<const CurvePoint> curve, double x)
+double lengthRatioLookup(std::span<const Point> curve, double x)
 {
     if (x <= curve.front().x)
         return 0.83;

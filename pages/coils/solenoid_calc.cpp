@@ -1,6 +1,7 @@
 #include "pages/coils/solenoid_calc.h"
 
 #include "app/input_check.h"
+#include "lib/curve_reader.h"
 #include "lib/module1.h"
 #include "platform/numbers.h"
 
@@ -17,14 +18,10 @@ double finite(double value)
     return value;
 }
 
-struct CurvePoint {
-    double x, k;
-};
-
 // ITT reference data: Q factor against length/diameter, each value the
 // published figure for inches (30, 48, 60, 69, 79, 85, 90, 94, 99, 102, 122,
 // 130, 135, 137, 140) divided by 2.54 and cut to three decimals.
-constexpr std::array<CurvePoint, 15> kIttCurve{{
+constexpr std::array<curve::Point, 15> kIttCurve{{
     {0.1, 11.811}, {0.2, 18.897}, {0.3, 23.622}, {0.4, 27.165}, {0.5, 31.102},
     {0.6, 33.464}, {0.7, 35.433}, {0.8, 37.008}, {0.9, 38.976}, {1, 40.157},
     {2, 48.031},   {3, 51.181},   {4, 53.149},   {5, 53.937},   {6, 55.118},
@@ -48,14 +45,8 @@ double Root(double x)
 double IttFactor(double x)
 {
     if (x < kIttCurve.front().x)
-        return kIttCurve.front().k;
-    for (size_t i = 0; i + 1 < kIttCurve.size(); ++i) {
-        const CurvePoint &lo = kIttCurve[i];
-        const CurvePoint &hi = kIttCurve[i + 1];
-        if (x >= lo.x && x < hi.x)
-            return lo.k + (hi.k - lo.k) * (x - lo.x) / (hi.x - lo.x);
-    }
-    return kIttCurve.back().k;   // from the last point on (and for NaN)
+        return kIttCurve.front().y;
+    return curve::segment(kIttCurve, x).value_or(kIttCurve.back().y);   // from the last point on (and for NaN)
 }
 
 bool HolvastFactor(double x, double &factor)

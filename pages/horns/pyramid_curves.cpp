@@ -1,26 +1,12 @@
 #include "pages/horns/pyramid_curves.h"
 
-#include <cstddef>
+#include "lib/curve_reader.h"
 
 namespace pyramid_curves {
 
 namespace points {
 
-struct Point {
-    double x, y;
-};
-
-template <std::size_t N>
-double lookup(const Point (&p)[N], double v)
-{
-    double result = 0;
-    for (std::size_t i = 1; i < N; ++i)
-        if (p[i - 1].x <= v && v < p[i].x)
-            result = p[i - 1].y + (v - p[i - 1].x) * (p[i].y - p[i - 1].y) / (p[i].x - p[i - 1].x);
-    if (v == p[N - 1].x)
-        result = p[N - 1].y;
-    return result;
-}
+using curve::Point;
 
 constexpr Point k10H[] = {
     {0, 1.0194},    {0.04, 1.022},  {0.08, 1.0301}, {0.12, 1.0442}, {0.16, 1.0652}, {0.20, 1.0949}, {0.24, 1.1358},
@@ -83,15 +69,15 @@ constexpr Point kConeCFT[] = {
 
 } // namespace points
 
-double Beamwidth10H(double t) { return points::lookup(points::k10H, t); }
-double Beamwidth3H(double t) { return points::lookup(points::k3H, t); }
-double Beamwidth10E(double s) { return points::lookup(points::k10E, s); }
-double Beamwidth3E(double s) { return points::lookup(points::k3E, s); }
-double FDAx(double aperture) { return points::lookup(points::kFDA, aperture); }
-double FDBx(double aperture) { return points::lookup(points::kFDB, aperture); }
-double BW10H(double S) { return points::lookup(points::kConeBW10H, S); }
-double BW3E(double S) { return points::lookup(points::kConeBW3E, S); }
-double BW3H(double S) { return points::lookup(points::kConeBW3H, S); }
-double CFT(double S) { return points::lookup(points::kConeCFT, S); }
+double Beamwidth10H(double t) { return curve::read(points::k10H, t); }
+double Beamwidth3H(double t) { return curve::read(points::k3H, t); }
+double Beamwidth10E(double s) { return curve::read(points::k10E, s); }
+double Beamwidth3E(double s) { return curve::read(points::k3E, s); }
+double FDAx(double aperture) { return curve::read(points::kFDA, aperture); }
+double FDBx(double aperture) { return curve::read(points::kFDB, aperture); }
+double BW10H(double S) { return curve::read(points::kConeBW10H, S); }
+double BW3E(double S) { return curve::read(points::kConeBW3E, S); }
+double BW3H(double S) { return curve::read(points::kConeBW3H, S); }
+double CFT(double S) { return curve::read(points::kConeCFT, S); }
 
 } // namespace pyramid_curves

@@ -1,16 +1,14 @@
 #include "pages/loops/simple_loop_page.h"
 
 #include "app/input_check.h"
+#include "lib/curve_reader.h"
 
 #include <array>
 
 namespace simple_loops {
 
-// The curve's points, x against K.
-struct QuadPoint {
-    double x, k;
-};
-constexpr std::array<QuadPoint, 7> kQuadCurve{{
+// The curve's points, x against K; it is flat beyond both ends.
+constexpr std::array<curve::Point, 7> kQuadCurve{{
     {0.00027, 1005}, {0.00055, 1010}, {0.00095, 1015}, {0.0015, 1020},
     {0.00205, 1025}, {0.00305, 1028}, {0.0032, 1028.8},
 }};
@@ -19,15 +17,8 @@ double quadK(double f, double d)
 {
     const double x = f * d / 299796.2;
     if (x <= kQuadCurve.front().x)
-        return kQuadCurve.front().k;
-    if (x >= kQuadCurve.back().x)
-        return kQuadCurve.back().k;
-    for (std::size_t i = 1; i < kQuadCurve.size(); ++i) {
-        const QuadPoint &a = kQuadCurve[i - 1], &b = kQuadCurve[i];
-        if (a.x <= x && x < b.x)
-            return a.k + (x - a.x) * (b.k - a.k) / (b.x - a.x);
-    }
-    return kQuadCurve.back().k;   // not reached: x below the last point lies in a segment
+        return kQuadCurve.front().y;
+    return curve::segment(kQuadCurve, x).value_or(kQuadCurve.back().y);
 }
 
 double perimeterFromK(double k, double f) { return 0.3048 * k / f; }

@@ -44,16 +44,4 @@ FramedResult framedResult(rf::Form &f, const char *frameName, const char *captio
     return {frame, label};
 }
 
-double readCurve(std::span<const double> x, std::span<const double> y, double at)
-{
-    if (x.empty())
-        return 0;
-    if (at == x.back())
-        return y.back();
-    for (size_t i = 0; i + 1 < x.size(); ++i)
-        if (x[i] <= at && at < x[i + 1])
-            return y[i] + (at - x[i]) * (y[i + 1] - y[i]) / (x[i + 1] - x[i]);
-    return 0;
-}
-
 } // namespace small_antennas

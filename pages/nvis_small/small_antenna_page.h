@@ -5,6 +5,7 @@
 // their drawings, and reading a digitised curve. Geometry in pixels.
 
 #include "app/page.h"
+#include "lib/curve_reader.h"
 
 #include <QString>
 #include <span>
@@ -32,9 +33,11 @@ using FramedResult = std::pair<rf::Frame *, rf::Label *>;
 FramedResult framedResult(rf::Form &f, const char *frameName, const char *caption, const char *labelName, double x,
                           double y, double w, QWidget *in = nullptr);
 
-// A digitised curve read by straight lines: on the segment x[i] ≤ at <
-// x[i+1] the value between its ends, at the last point its value, and 0
-// outside the curve.
-double readCurve(std::span<const double> x, std::span<const double> y, double at);
+// A digitised curve kept as two columns, read by the common curve reader:
+// at its last point its value, and 0 outside the curve.
+inline double readCurve(std::span<const double> x, std::span<const double> y, double at)
+{
+    return curve::read(x, y, at);
+}
 
 } // namespace small_antennas

@@ -1,30 +1,12 @@
 #include "pages/reflectors/reflector_curves.h"
 
-#include <cstddef>
+#include "lib/curve_reader.h"
 
 namespace reflector_curves {
 
 namespace table {
 
-struct Point {
-    double x, y;
-};
-
-// `outside` outside the table (0 for the feed curves); y(i-1) + (v -
-// x(i-1))·slope on [x(i-1), x(i)); the last point exact.
-template <std::size_t N>
-double lookup(const Point (&points)[N], double v, double outside = 0)
-{
-    double result = outside;
-    for (std::size_t i = 1; i < N; ++i) {
-        const Point &a = points[i - 1], &b = points[i];
-        if (a.x <= v && v < b.x)
-            result = a.y + (v - a.x) * (b.y - a.y) / (b.x - a.x);
-    }
-    if (v == points[N - 1].x)
-        result = points[N - 1].y;
-    return result;
-}
+using curve::Point;
 
 constexpr Point kPhi10[] = {
     {0.20, 260}, {0.25, 240}, {0.30, 210}, {0.35, 178}, {0.40, 150}, {0.45, 132}, {0.50, 118},
@@ -51,10 +33,10 @@ constexpr Point kKfactor[] = {
 
 } // namespace table
 
-double phi10(double fOverD) { return table::lookup(table::kPhi10, fOverD); }
-double Axoani(double fOverD) { return table::lookup(table::kAxoani, fOverD); }
-double Bxoani(double fOverD) { return table::lookup(table::kBxoani, fOverD); }
+double phi10(double fOverD) { return curve::read(table::kPhi10, fOverD); }
+double Axoani(double fOverD) { return curve::read(table::kAxoani, fOverD); }
+double Bxoani(double fOverD) { return curve::read(table::kBxoani, fOverD); }
 // The last point's value is also the value beyond both ends.
-double kfactor(double fOverD) { return table::lookup(table::kKfactor, fOverD, 0.30); }
+double kfactor(double fOverD) { return curve::read(table::kKfactor, fOverD, 0.30); }
 
 } // namespace reflector_curves

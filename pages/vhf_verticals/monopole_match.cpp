@@ -1,5 +1,6 @@
 #include "pages/vhf_verticals/monopole_match.h"
 
+#include "lib/curve_reader.h"
 #include "lib/module1.h"
 
 #include <array>
@@ -50,12 +51,7 @@ CurveReading readCurve(Curve curve, double x)
         return {0, Reach::TooThick};
     if (x > kX.back())
         return {0, Reach::TooThin};
-    if (x == kX.back())
-        return {y.back(), Reach::OnCurve};
-    for (size_t i = 0; i + 1 < kX.size(); ++i)
-        if (kX[i] <= x && x < kX[i + 1])
-            return {y[i] + (x - kX[i]) * (y[i + 1] - y[i]) / (kX[i + 1] - kX[i]), Reach::OnCurve};
-    return {0, Reach::OnCurve};   // not a number
+    return {curve::read(kX, y, x), Reach::OnCurve};   // a NaN reads 0
 }
 
 std::optional<Match> baseMatch(double Z0, double R, double X)
