@@ -1,5 +1,6 @@
 #include "pages/line_calculators/Form499.h"
 
+#include "app/frequency_bar.h"
 #include "app/input_check.h"
 #include "app/line_drawing.h"
 #include "lib/module1.h"
@@ -163,7 +164,7 @@ void Form499::build(rf::Form &f)
                               QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ ΑΓΝΩΣΤΩΝ ΜΕΓΕΘΩΝ  :"));
     f.label(QStringLiteral("Label12"), px(10), px(20), px(476), px(18),
             QStringLiteral("Επιλέξτε την συχνότητα λειτουργίας   f ( ΜΗΖ)"), calc);
-    u.hsbF = f.hScroll(QStringLiteral("hsbF"), px(10), px(42), px(290), px(18), calc);
+    u.hsbF = rf::frequencyBar(f, px(10), px(42), px(290), px(18), calc);
     u.Text9 = captionedBox(f, "Label15", "f(MHZ) =", "Text9", px(306), px(40), px(70), px(110), calc);
     u.Text9->setToolTip(QStringLiteral("Δώστε την συχνότητα λειτουργίας σε ΜΗΖ"));
     rf::Label *heading = f.label(QStringLiteral("Label16"), px(10), px(70), px(476), px(18),
@@ -204,10 +205,6 @@ void Form499::build(rf::Form &f)
     u.Command3 = f.button(QStringLiteral("Command3"), px(286), px(below + 3 * line + 72), px(200), px(32),
                           QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΣ"), calc);
 
-    u.hsbF->setMin(1);
-    u.hsbF->setMax(32767);
-    u.hsbF->setSmallChange(1);
-    u.hsbF->setLargeChange(100);
     u.HScroll1->setMin(1);
     u.HScroll1->setMax(1000);
     u.HScroll1->setSmallChange(1);
@@ -219,10 +216,7 @@ void Form499::build(rf::Form &f)
     // ---- handlers ------------------------------------------------------------------------------------
     u.Command3->Click = [this] { CoaxResults(); };
     u.Command2->Click = [this] { Command2_Click(); };
-    u.hsbF->Change = [this] {
-        ui_.Text9->setText(rf::numText(ui_.hsbF->value() / 10.0));
-        CoaxResults();
-    };
+    rf::onFrequencyChange(u.hsbF, u.Text9, f_, [this] { CoaxResults(); });   // CoaxResults reads f_ from Text9
     u.HScroll1->Change = [this] {
         ui_.Text10->setText(rf::numText(ui_.HScroll1->value() / 10.0));
         CoaxResults();
