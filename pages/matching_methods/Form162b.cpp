@@ -18,14 +18,7 @@ void Form162b::build(rf::Form &form)
 
     rf::LineDrawing lines(form);
     RodDrawing marks;
-    marks.C = "Label1";
-    marks.line = "Label2";
     marks.lineCaption = QStringLiteral("Ζο=50 Ω");
-    marks.A = "Label3";
-    marks.B = "Label4";
-    marks.S = "Label5";
-    marks.d1 = "Label6";
-    marks.d2 = "Label7";
     drawDipoleWithRod(form, lines, marks);
 
     Table table(form, lines, kTableTop, 2, 6);

@@ -13,15 +13,8 @@ void Form166b::build(rf::Form &form)
 
     rf::LineDrawing lines(form);
     RodDrawing marks;
-    marks.C = "Label1";
     marks.cCaption = QStringLiteral("Cσ");
-    marks.line = "Label2";
     marks.lineCaption = QStringLiteral("Ζο=50Ω");
-    marks.A = "Label3";
-    marks.B = "Label4";
-    marks.S = "Label5";
-    marks.d1 = "Label6";
-    marks.d2 = "Label7";
     marks.Cw = "Label30";
     drawDipoleWithRod(form, lines, marks);
 

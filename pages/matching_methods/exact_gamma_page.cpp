@@ -12,13 +12,6 @@ void ExactGammaPage::build(rf::Form &form)
 
     rf::LineDrawing lines(form);
     RodDrawing marks;
-    marks.A = "Label3";
-    marks.B = "Label4";
-    marks.S = "Label5";
-    marks.d1 = "Label6";
-    marks.d2 = "Label7";
-    marks.C = "Label1";
-    marks.line = "Label2";
     marks.feedMark = "Label26";
     drawDipoleWithRod(form, lines, marks);
     feedNote(form, QStringLiteral("Label28"), 0);

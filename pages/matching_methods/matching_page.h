@@ -136,12 +136,13 @@ void breakMark(rf::LineDrawing &lines, double x, double y);
 void capacitorPlates(rf::LineDrawing &lines, double x1, double x2, double y);
 
 // The letters and captions of the dipole drawing, by the page's own label
-// names; a null name leaves that mark out.
+// names (every page of the family names them alike); a null name leaves that
+// mark out.
 struct RodDrawing {
-    const char *A = nullptr, *B = nullptr, *S = nullptr, *d1 = nullptr, *d2 = nullptr;
-    const char *C = nullptr;                // series capacitor
+    const char *A = "Label3", *B = "Label4", *S = "Label5", *d1 = "Label6", *d2 = "Label7";
+    const char *C = "Label1";               // series capacitor
     QString cCaption = QStringLiteral("C");
-    const char *line = nullptr;             // the coaxial line
+    const char *line = "Label2";            // the coaxial line
     QString lineCaption = QStringLiteral("Ζο");
     const char *feedMark = nullptr;         // "<--Ζδ-->" at the dipole's centre
     const char *Cw = nullptr;               // the omega's parallel capacitor "Cω"
