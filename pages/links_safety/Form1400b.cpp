@@ -76,6 +76,24 @@ void cableFrame(rf::Form &f, int frameNumber, double x, double y, const QString 
     cableLoss = result(f, resultNumber, 120, 150, 98, fr);
 }
 
+// A station's antenna: its gain in a frame at (x, y), then its height above
+// ground at (hx, hy). The numbers name the frame, the captions and the boxes.
+struct AntennaBoxes {
+    rf::TextBox *gain, *height;
+};
+AntennaBoxes antennaBoxes(rf::Form &f, int frameNumber, double x, double y, const QString &caption, int gainCaption,
+                          const QString &gainText, int gainBox, int heightCaption, double hx, double hy,
+                          const QString &heightText, int heightBox)
+{
+    rf::Frame *fr = frame(f, frameNumber, x, y, 228, 52, caption);
+    text(f, gainCaption, 8, 24, 50, gainText, fr);
+    rf::TextBox *gain = box(f, gainBox, 60, 22, 158, fr);
+    text(f, heightCaption, hx, hy, 50, heightText);
+    rf::TextBox *height = box(f, heightBox, hx + 52, hy - 2, 158);
+    height->setToolTip(QStringLiteral("Δωστε το υψος της κεραίας απο το εδαφος"));
+    return {gain, height};
+}
+
 // The small computer (tower and monitor) beside a station.
 void computer(rf::Form &f, int number, double x, double y)
 {
@@ -131,12 +149,10 @@ void Form1400b::buildStation1(rf::Form &form)
     u.Text2 = box(form, 2, 60, 24, 158, power);
     text(form, 51, 8, 50, 50, QStringLiteral("dbm="), power);
     u.Label5 = result(form, 5, 60, 48, 158, power);
-    rf::Frame *gain = frame(form, 42, 2, 140, 228, 52, QStringLiteral("Απολαβη κεραιας g1 (dbi)="));
-    text(form, 52, 8, 24, 50, QStringLiteral("g1="), gain);
-    u.Text3 = box(form, 3, 60, 22, 158, gain);
-    text(form, 53, 10, 200, 50, QStringLiteral("h1(m)="));
-    u.Text6 = box(form, 6, 62, 198, 158);
-    u.Text6->setToolTip(QStringLiteral("Δωστε το υψος της κεραίας απο το εδαφος"));
+    const AntennaBoxes antenna = antennaBoxes(form, 42, 2, 140, QStringLiteral("Απολαβη κεραιας g1 (dbi)="), 52,
+                                              QStringLiteral("g1="), 3, 53, 10, 200, QStringLiteral("h1(m)="), 6);
+    u.Text3 = antenna.gain;
+    u.Text6 = antenna.height;
     cableFrame(form, 43, 2, 226, QStringLiteral("Στοιχεια καλωδιου 1:"), 2, 8, 10, 12, 54, u.Combo2, u.Text8,
                u.Text10, u.Text12, u.Label16, 16, QStringLiteral("Aπωλειες καλωδιου 1"));
 }
@@ -287,12 +303,10 @@ void Form1400b::buildStation2(rf::Form &form)
 {
     using namespace form1400b;
     Ui &u = ui_;
-    rf::Frame *gain = frame(form, 47, 794, 4, 228, 52, QStringLiteral("Απολαβη Kεραιας ληψεως g2 (dbi)="));
-    text(form, 71, 8, 24, 50, QStringLiteral("g2="), gain);
-    u.Text4 = box(form, 4, 60, 22, 158, gain);
-    text(form, 72, 802, 64, 50, QStringLiteral("h2(m)="));
-    u.Text7 = box(form, 7, 854, 62, 158);
-    u.Text7->setToolTip(QStringLiteral("Δωστε το υψος της κεραίας απο το εδαφος"));
+    const AntennaBoxes antenna = antennaBoxes(form, 47, 794, 4, QStringLiteral("Απολαβη Kεραιας ληψεως g2 (dbi)="),
+                                              71, QStringLiteral("g2="), 4, 72, 802, 64, QStringLiteral("h2(m)="), 7);
+    u.Text4 = antenna.gain;
+    u.Text7 = antenna.height;
     cableFrame(form, 48, 794, 90, QStringLiteral("Στοιχεια καλωδιου 2:"), 3, 9, 11, 13, 73, u.Combo3, u.Text9,
                u.Text11, u.Text13, u.Label17, 17, QStringLiteral("Aπωλειες καλωδιου 2"));
 }
