@@ -48,13 +48,8 @@ void Form502::build(rf::Form &f)
     buildMenus(f);
     namespace sym = networks::symbols;
 
-
-    u.Label56 = networks::drawnLabel(f, "Label56", 8, 4, 924);
-    u.Label56->setForeColor(Qt::darkBlue);
-    u.Label15 = networks::drawnLabel(f, "Label15", 230, 30, 240);
-    u.Label15->setAlignment(2);
-    u.Label15->setFontBold(true);
-    u.Label15->setForeColor(Qt::darkRed);
+    u.Label56 = networks::fileNameLabel(f, QStringLiteral("Label56"), 924);
+    u.Label15 = networks::titleLabel(f, QStringLiteral("Label15"), 230, 30, 240);
 
     // ---- the network: X2, the junction with X1 to ground, X3 ---------------------------------
     const double top = kTopRail502, bottom = kBottomRail502, lyingW = sym::kLyingW;
@@ -100,10 +95,7 @@ void Form502::build(rf::Form &f)
 
     // ---- coil panels, pitch note, buttons ----------------------------------------------------------
     buildCoilPanels(f, {px(8), px(204), {px(222), px(404), px(586)}, px(170), px(282), px(24)});
-    rf::Label *note = f.label(QStringLiteral("Label19"), px(8), px(282 + 3 * 24), px(204), px(44),
-                              u502("Τυλιγμα με κολλητες σπειρες ( p=1)         >>      σπειρα παρα σπειρα (p=2)"));
-    note->setWordWrap(true);
-    note->setAlignment(1);
+    networks::pitchNote(f, 282 + 3 * 24);
 
     u.Command1 = f.button(QStringLiteral("Command1"), px(772), px(300), px(156), px(36), u502("&BΑΘΥΠΕΡΑΤΟ T1"));
     u.Command2 = f.button(QStringLiteral("Command2"), px(772), px(350), px(156), px(36), u502("ΤΥΠΟΥ  T2"));
@@ -113,13 +105,7 @@ void Form502::build(rf::Form &f)
         b->setFontBold(true);
 
     networks::setTips(f, networks::panelTips());
-    networks::setTips(f, {
-        {"Text1", "Δωστε την συχνοτητα λειτουργιας σε ΜΗΖ ,(ποτε ομως μηδεν)"},
-        {"Text2", "Δωστε την αντισταση εξοδου του πομπου σε Ω ,πχ 50Ω,75Ω,κλπ...(ποτε ομως μηδεν)"},
-        {"Text3", "Δωστε την πραγματικη αντισταση της κεραιας σε Ω ,(ποτε ομως μηδεν) "},
-        {"Text4", "Δωστε την αεργη αντιδραση της κεραις σε Ω ,με προσημο  -  για χωρητικη συμπεριφορα κεραιας ή "
-                  "τιποτε για επαγωγικη συμπεριφορα.(ή και μηδεν)"},
-    });
+    networks::setTips(f, networks::antennaEndTips());
 }
 
 void Form502::Text4_Change() { ui_.ends.showReactance(rf::val(ui_.ends.Text4->text())); }

@@ -68,13 +68,8 @@ void Form503::build(rf::Form &f)
     buildMenus(f);
     namespace sym = networks::symbols;
 
-
-    u.Label56 = networks::drawnLabel(f, "Label56", 8, 4, 924);
-    u.Label56->setForeColor(Qt::darkBlue);
-    u.Label15 = networks::drawnLabel(f, "Label15", 250, 30, 240);
-    u.Label15->setAlignment(2);
-    u.Label15->setFontBold(true);
-    u.Label15->setForeColor(Qt::darkRed);
+    u.Label56 = networks::fileNameLabel(f, QStringLiteral("Label56"), 924);
+    u.Label15 = networks::titleLabel(f, QStringLiteral("Label15"), 250, 30, 240);
 
     // ---- the network: element 1 across, element 2 along, element 3 across --------------------
     const double top = kTopRail503, bottom = kBottomRail503, lyingW = sym::kLyingW;
@@ -123,10 +118,7 @@ void Form503::build(rf::Form &f)
 
     // ---- coil panels, pitch note, buttons ----------------------------------------------------------
     buildCoilPanels(f, {px(8), px(204), {px(222), px(404), px(586)}, px(170), px(282), px(24)});
-    rf::Label *note = f.label(QStringLiteral("Label19"), px(8), px(282 + 3 * 24), px(204), px(44),
-                              u503("Τυλιγμα με κολλητες σπειρες ( p=1)         >>      σπειρα παρα σπειρα (p=2)"));
-    note->setWordWrap(true);
-    note->setAlignment(1);
+    networks::pitchNote(f, 282 + 3 * 24);
 
     const std::pair<const char *, const char *> buttons[] = {
         {"Command1", "BΑΘΥΠΕΡΑΤΟ Π1"}, {"Command2", "ΥΨΗΠΕΡΑΤΟ  Π2"},
@@ -142,12 +134,8 @@ void Form503::build(rf::Form &f)
     u.Command4->Click = [this] { Command4_Click(); };
 
     networks::setTips(f, networks::panelTips());
+    networks::setTips(f, networks::antennaEndTips());
     networks::setTips(f, {
-        {"Text1", "Δωστε την συχνοτητα λειτουργιας σε ΜΗΖ ,(ποτε ομως μηδεν)"},
-        {"Text2", "Δωστε την αντισταση εξοδου του πομπου σε Ω ,πχ 50Ω,75Ω,κλπ...(ποτε ομως μηδεν)"},
-        {"Text3", "Δωστε την πραγματικη αντισταση της κεραιας σε Ω ,(ποτε ομως μηδεν) "},
-        {"Text4", "Δωστε την αεργη αντιδραση της κεραις σε Ω ,με προσημο  -  για χωρητικη συμπεριφορα κεραιας ή "
-                  "τιποτε για επαγωγικη συμπεριφορα.(ή και μηδεν)"},
         {"Text9", "Δωστε Q μεγαλυτερο του Qc=... και διαφορετικο απο το Qk=..."},
     });
     ctl<rf::TextBox>(QStringLiteral("Text6"))->KeyPress = [this](int &k) { Text6_KeyPress(k); };

@@ -328,10 +328,46 @@ Tips panelTips()
     };
 }
 
+Tips antennaEndTips()
+{
+    return {
+        {"Text1", "Δωστε την συχνοτητα λειτουργιας σε ΜΗΖ ,(ποτε ομως μηδεν)"},
+        {"Text2", "Δωστε την αντισταση εξοδου του πομπου σε Ω ,πχ 50Ω,75Ω,κλπ...(ποτε ομως μηδεν)"},
+        {"Text3", "Δωστε την πραγματικη αντισταση της κεραιας σε Ω ,(ποτε ομως μηδεν) "},
+        {"Text4", "Δωστε την αεργη αντιδραση της κεραις σε Ω ,με προσημο  -  για χωρητικη συμπεριφορα κεραιας ή "
+                  "τιποτε για επαγωγικη συμπεριφορα.(ή και μηδεν)"},
+    };
+}
+
 void setTips(rf::Form &f, const Tips &tips)
 {
     for (const auto &[name, tip] : tips)
         f.control(QString::fromUtf8(name))->widget()->setToolTip(QString::fromUtf8(tip));
+}
+
+rf::Label *fileNameLabel(rf::Form &f, const QString &name, double w)
+{
+    rf::Label *l = drawnLabel(f, name, 8, 4, w);
+    l->setForeColor(Qt::darkBlue);
+    return l;
+}
+
+rf::Label *titleLabel(rf::Form &f, const QString &name, double l, double t, double w)
+{
+    rf::Label *title = drawnLabel(f, name, l, t, w);
+    title->setAlignment(2);
+    title->setFontBold(true);
+    title->setForeColor(Qt::darkRed);
+    return title;
+}
+
+rf::Label *pitchNote(rf::Form &f, double top)
+{
+    rf::Label *note = f.label(QStringLiteral("Label19"), rf::px(8), rf::px(top), rf::px(204), rf::px(44),
+                              QStringLiteral("Τυλιγμα με κολλητες σπειρες ( p=1)         >>      σπειρα παρα σπειρα (p=2)"));
+    note->setWordWrap(true);
+    note->setAlignment(1);
+    return note;
 }
 
 } // namespace networks

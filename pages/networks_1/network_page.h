@@ -199,11 +199,21 @@ private:
 // on their boxes and pitch options.
 using Tips = std::vector<std::pair<const char *, const char *>>;
 Tips panelTips();
+// The hints of the transmitter and antenna boxes Text1 … Text4 of the
+// designers that match a complex antenna.
+Tips antennaEndTips();
 void setTips(rf::Form &f, const Tips &tips);
 
 // The drawings' plain pieces, in pixels: a caption 17 px high and a black
 // wire.
 rf::Label *drawnLabel(rf::Form &f, const QString &name, double l, double t, double w, const QString &text = {});
 rf::Line *wire(rf::Form &f, const QString &name, double x1, double y1, double x2, double y2);
+
+// The line of the data file's name across the top (dark blue), and the title
+// of the network computed (bold, dark red, right-aligned).
+rf::Label *fileNameLabel(rf::Form &f, const QString &name, double w);
+rf::Label *titleLabel(rf::Form &f, const QString &name, double l, double t, double w);
+// The pitch note under the coil panels, at `top`.
+rf::Label *pitchNote(rf::Form &f, double top);
 
 } // namespace networks
