@@ -190,11 +190,4 @@ void Form113::Command2_Click()
         l->setCaption(QString());
 }
 
-// The choke for the frequency last read by the results button, on a 15 cm
-// PVC pipe.
-void Form113::mnuCurrentBalUnItem_Click()
-{
-    dipoles::balunOnPipe(f);
-}
-
 RF_REGISTER_PAGE(Form113);

@@ -11,7 +11,7 @@
 #include "app/page.h"
 #include "pages/dipoles/dipole_page.h"
 
-class Form113 final : public rf::UiPage<Form113> {
+class Form113 final : public rf::UiPage<Form113, dipoles::BalunPage> {
 public:
     Form113() : UiPage(QStringLiteral("Form113")) {}
 
@@ -36,19 +36,14 @@ public:
         rf::Label *Label15;    // " 1.5 mm^2 ή 2.5 mm^2"
     };
 
-    // The frequency of the last press of the results button (MHz).
-    double frequency() const { return f; }
-
 private:
     void build(rf::Form &form) override;
     void Form_Load() override;
     void Command1_Click();
     void Command2_Click();
-    void mnuCurrentBalUnItem_Click();
 
     friend UiPage;   // ui() reaches ui_
     Ui ui_{};
-    double f = 0;   // MHz, reset by every load
     // Last results (m).
     double Hd = 0, H2 = 0, H3 = 0, spacing = 0;
 };

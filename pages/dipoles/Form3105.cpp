@@ -278,11 +278,4 @@ void Form3105::Command2_Click()
     u.Text1->setFocus(Qt::OtherFocusReason);
 }
 
-// The choke for the frequency last read by the results button, on a 15 cm
-// PVC pipe.
-void Form3105::mnuCurrentBalUnItem_Click()
-{
-    dipoles::balunOnPipe(f);
-}
-
 RF_REGISTER_PAGE(Form3105);

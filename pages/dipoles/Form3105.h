@@ -11,7 +11,7 @@
 #include "app/page.h"
 #include "pages/dipoles/dipole_page.h"
 
-class Form3105 final : public rf::UiPage<Form3105> {
+class Form3105 final : public rf::UiPage<Form3105, dipoles::BalunPage> {
 public:
     Form3105() : UiPage(QStringLiteral("Form3105")) {}
 
@@ -48,19 +48,14 @@ public:
         rf::Label *Label21;                      // "1.16/1"
     };
 
-    // The frequency of the last press of the results button (MHz).
-    double frequency() const { return f; }
-
 private:
     void build(rf::Form &form) override;
     void Form_Load() override;
     void Command1_Click();
     void Command2_Click();
-    void mnuCurrentBalUnItem_Click();
 
     friend UiPage;   // ui() reaches ui_
     Ui ui_{};
-    double f = 0;   // MHz, reset by every load
     // Last results (m).
     double segment = 0, height = 0, step = 0;
 };

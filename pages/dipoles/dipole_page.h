@@ -26,6 +26,20 @@ void balunMenu(rf::Page &page, rf::Form &f, std::function<void()> click,
 // shown.
 void balunOnPipe(double f);
 
+// A dipole page that keeps the frequency of its last results press and opens
+// the current balun for it from its menu.
+class BalunPage : public rf::Page {
+public:
+    using Page::Page;
+    // The frequency of the last press of the results button (MHz).
+    double frequency() const { return f; }
+
+protected:
+    void mnuCurrentBalUnItem_Click() { balunOnPipe(f); }
+
+    double f = 0;   // MHz, reset by every load
+};
+
 // Frame1 at the top left holding the frequency box Text1, with Command1
 // "ΥΠΟΛΟΓΙΣΜΟΣ" and Command2 "ΚΑΘΑΡΙΣΜΟΣ" under it. The pages' Ui derive
 // from it.
