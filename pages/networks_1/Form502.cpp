@@ -13,20 +13,14 @@ namespace {
 
 QString u502(const char *s) { return QString::fromUtf8(s); }
 
+// The panels' inputs stand where the T and Π description puts them.
+static_assert(Form502::DP1 == 4 && Form502::DSP1 == 7 && Form502::Q == 10);
+
 networks::NetworkSpec spec502()
 {
-    networks::NetworkSpec s;
-    s.section = QStringLiteral("ATFormas502T");
-    s.fileSection = QStringLiteral("ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ T");
-    s.extension = QStringLiteral("dp502");
-    s.fileLabel = QStringLiteral("Label56");
-    s.inputs = networks::threePanelInputs(25);
-    s.panels = {{Form502::DP1, Form502::DSP1}, {Form502::DP2, Form502::DSP2}, {Form502::DP3, Form502::DSP3}};
-    s.fileMenu = u502("&Αρχειο");
-    s.openCaption = u502("Α&νοιγμα Αρχειου");
-    s.saveCaption = u502("Αποθηκευση Αρχειου ω&s...");
-    s.helpMenu = u502("&Bοηθεια");
-    return s;
+    return networks::threePanelSpec({"ATFormas502T", "ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ T", "dp502", "&Αρχειο", "Α&νοιγμα Αρχειου",
+                                     "Αποθηκευση Αρχειου ω&s...", "&Bοηθεια"},
+                                    25);
 }
 
 const QString kOhms502 = QStringLiteral("####0.00 Ω");

@@ -13,20 +13,14 @@ namespace {
 
 QString u503(const char *s) { return QString::fromUtf8(s); }
 
+// The panels' inputs stand where the T and Π description puts them.
+static_assert(Form503::DP1 == 4 && Form503::DSP1 == 7 && Form503::Q == 10);
+
 networks::NetworkSpec spec503()
 {
-    networks::NetworkSpec s;
-    s.section = QStringLiteral("ATFormas503PI");
-    s.fileSection = QStringLiteral("ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ Π");
-    s.extension = QStringLiteral("dp503");
-    s.fileLabel = QStringLiteral("Label56");
-    s.inputs = networks::threePanelInputs(250);
-    s.panels = {{Form503::DP1, Form503::DSP1}, {Form503::DP2, Form503::DSP2}, {Form503::DP3, Form503::DSP3}};
-    s.fileMenu = u503("&Aρχειο");
-    s.openCaption = u503("&Aνoιγμα Αρχειου");
-    s.saveCaption = u503("Aποθηκευση ως...");
-    s.helpMenu = u503("&Bοηθεια");
-    return s;
+    return networks::threePanelSpec({"ATFormas503PI", "ΔΙΚΤΥΩΜΑ ΤΥΠΟΥ Π", "dp503", "&Aρχειο", "&Aνoιγμα Αρχειου",
+                                     "Aποθηκευση ως...", "&Bοηθεια"},
+                                    250);
 }
 
 struct Variant503 {

@@ -81,6 +81,23 @@ Ends buildEnds(rf::Form &f, const EndsGeometry &g)
 
 } // namespace networks
 
+networks::NetworkSpec networks::threePanelSpec(const ThreePanelTexts &texts, double rkDefault)
+{
+    enum { DP1 = 4, DP2, DP3, DSP1, DSP2, DSP3 };   // the inputs' key order
+    NetworkSpec s;
+    s.section = QString::fromUtf8(texts.section);
+    s.fileSection = QString::fromUtf8(texts.fileSection);
+    s.extension = QString::fromUtf8(texts.extension);
+    s.fileLabel = QStringLiteral("Label56");
+    s.inputs = threePanelInputs(rkDefault);
+    s.panels = {{DP1, DSP1}, {DP2, DSP2}, {DP3, DSP3}};
+    s.fileMenu = QString::fromUtf8(texts.fileMenu);
+    s.openCaption = QString::fromUtf8(texts.openCaption);
+    s.saveCaption = QString::fromUtf8(texts.saveCaption);
+    s.helpMenu = QString::fromUtf8(texts.helpMenu);
+    return s;
+}
+
 std::vector<networks::InputSpec> networks::threePanelInputs(double rkDefault)
 {
     return {

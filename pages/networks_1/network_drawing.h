@@ -39,4 +39,14 @@ ElementPlace lyingPlace(rf::Form &f, const QString &capacitor, const QString &co
 // Xk and Q carry no check.
 std::vector<InputSpec> threePanelInputs(double rkDefault);
 
+// The whole description of a T or Π page: those inputs, whose key order is
+// the pages' `Input` (F, Rp, Rk, Xk, DP1 … DP3, DSP1 … DSP3, Q), the three coil
+// panels on the formers and wires, the data file's name in Label56, and the
+// page's own keys and captions.
+struct ThreePanelTexts {
+    const char *section, *fileSection, *extension;
+    const char *fileMenu, *openCaption, *saveCaption, *helpMenu;
+};
+NetworkSpec threePanelSpec(const ThreePanelTexts &texts, double rkDefault);
+
 } // namespace networks
