@@ -93,21 +93,12 @@ void Form3202New::build(rf::Form &form)
                               kResultsLeft, 3420, kResultsWidth)
                     .label;
 
-    for (rf::Control *c : std::initializer_list<rf::Control *>{u.Label1, u.Label3, u.Image1, u.Image3})
-        hf_verticals::markCoilLink(c);
-
-    u.Command1->Click = [this] { Command1_Click(); };
-    u.Command2->Click = [this] { Command2_Click(); };
-    u.Option1->Click = [this] { Option1_Click(); };
-    u.Option2->Click = [this] { Option2_Click(); };
-    u.Option3->Click = [this] { Option3_Click(); };
+    lw::connectCommon(u, {[this] { Command1_Click(); }, [this] { Command2_Click(); }, [this] { Option1_Click(); },
+                          [this] { Option2_Click(); }, [this] { Option3_Click(); }, [this] { Image1_Click(); },
+                          [this] { Image3_Click(); }});
     u.Option4->Click = [this] { Option4_Click(); };
     u.Option5->Click = [this] { Option5_Click(); };
     u.Option6->Click = [this] { Option6_Click(); };
-    u.Image1->Click = [this] { Image1_Click(); };
-    u.Label1->Click = [this] { Image1_Click(); };
-    u.Image3->Click = [this] { Image3_Click(); };
-    u.Label3->Click = [this] { Image3_Click(); };
 }
 
 void Form3202New::Form_Load()

@@ -1,6 +1,7 @@
 #include "pages/hf_verticals/loaded_whip_page.h"
 
 #include "app/input_check.h"
+#include "pages/hf_verticals/coil_link.h"
 #include "pages/hf_verticals/vertical_messages.h"
 
 namespace loaded_whip {
@@ -169,6 +170,21 @@ void whipWithResults(rf::Form &f, rf::LineDrawing &draw, const QString &pageName
     u.Label3 = coil.label;
     u.Frame14 = capacitor.frame;
     u.Label7 = capacitor.label;
+}
+
+void connectCommon(CommonUi &u, const CommonHandlers &h)
+{
+    for (rf::Control *c : std::initializer_list<rf::Control *>{u.Label1, u.Label3, u.Image1, u.Image3})
+        hf_verticals::markCoilLink(c);
+    u.Command1->Click = h.results;
+    u.Command2->Click = h.clear;
+    u.Option1->Click = h.coilMatching;
+    u.Option2->Click = h.capacitorMatching;
+    u.Option3->Click = h.tuner;
+    u.Image1->Click = h.loadingCoil;
+    u.Label1->Click = h.loadingCoil;
+    u.Image3->Click = h.matchingCoil;
+    u.Label3->Click = h.matchingCoil;
 }
 
 } // namespace loaded_whip

@@ -113,6 +113,14 @@ struct CommonUi {
     rf::CommandButton *Command1, *Command2;
 };
 void takeQChoice(CommonUi &u, const QChoice &q);
+// The page's handlers of the common controls: the two buttons, the three
+// matching options and the two coil hand-offs. connectCommon marks each
+// coil's picture and result label as a link to its hand-off and wires them
+// all; the Q options stay the page's own.
+struct CommonHandlers {
+    std::function<void()> results, clear, coilMatching, capacitorMatching, tuner, loadingCoil, matchingCoil;
+};
+void connectCommon(CommonUi &u, const CommonHandlers &h);
 void takeMatchingChoice(CommonUi &u, const MatchingChoice &m);
 // "Υπολογισμος" and "Καθαρισμος" side by side under the inputs.
 void resultButtons(rf::Form &f, CommonUi &u, double top);
