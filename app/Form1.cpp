@@ -20,7 +20,10 @@ QIcon programIcon()
     return path.isEmpty() ? QIcon() : QIcon(path);
 }
 
-std::function<void()> Form1::endProgram = [] { QCoreApplication::quit(); };
+// The event loop ends at once. Asking the application to quit would first
+// ask every window to close, and a page window refuses that (it closes only
+// by its own unload), so the program would never end.
+std::function<void()> Form1::endProgram = [] { QCoreApplication::exit(0); };
 
 namespace {
 const QString kTipSection = QStringLiteral("Tip");
