@@ -222,10 +222,12 @@ void Form1::mnuGreekItem_Click() { ShellOpen(programFolder() + QStringLiteral("\
 
 void Form1::Form_Unload()
 {
-    // Every change the user makes to either tips box reaches this box, so it
-    // holds the choice made last. Read it before the tips page closes: a
-    // fresh tips page is ticked whatever the user chose.
     ShowTips = ui_.Check1->value() == 0 ? 0 : 1;
+    // A tips page still open keeps its box, as every open page keeps its
+    // inputs at the end: its box is the flag stored (a tips page opened from
+    // the help menu is ticked, so it comes back at the next start).
+    if (Form8 &tips = pages().get<Form8>(); tips.isLoaded())
+        ShowTips = tips.ui().Check1->value() == 0 ? 0 : 1;
 
     // Pages that remember their inputs store them as when closed one by one.
     pages().unloadAll({QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form8"),

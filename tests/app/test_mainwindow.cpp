@@ -339,9 +339,9 @@ TEST_F(MainWindow, EndingTheProgramLetsOpenPagesStoreTheirInputs)
     EXPECT_EQ(programEnds, 1);
 }
 
-// The flag stored at the end is the choice the user made last, whatever
-// state a fresh tips page shows.
-TEST_F(MainWindow, EndingWithTheTipsPageOpenStoresTheUsersLastChoice)
+// A tips page still open at the end keeps its box like every open page
+// keeps its inputs: its box is the flag stored.
+TEST_F(MainWindow, EndingWithTheTipsPageOpenStoresItsBox)
 {
     struct Case {
         const char *label;
@@ -350,8 +350,8 @@ TEST_F(MainWindow, EndingWithTheTipsPageOpenStoresTheUsersLastChoice)
         const char *storedAtEnd;
     };
     const Case cases[] = {
-        {"tips opened from the menu with the flag at 0, untouched", "0",
-         [](MainWindow &t) { t.clickMenu(QStringLiteral("mnuTipItem")); }, "0"},
+        {"tips opened from the menu with the flag at 0, untouched (ticked)", "0",
+         [](MainWindow &t) { t.clickMenu(QStringLiteral("mnuTipItem")); }, "1"},
         {"tips box unticked, then ticked again", "0",
          [](MainWindow &t) {
              t.clickMenu(QStringLiteral("mnuTipItem"));
