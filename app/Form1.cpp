@@ -3,6 +3,7 @@
 #include "app/Form8.h"
 #include "lib/module1.h"
 #include "lib/settings.h"
+#include "platform/application.h"
 #include "platform/numbers.h"
 #include "platform/system.h"
 
@@ -12,7 +13,7 @@
 
 using namespace rf;
 
-QString programTitle() { return QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΙ ΡΑΔΙΟΕΡΑΣΙΤΕΧΝΩΝ"); }
+QString programTitle() { return applicationTitle(); }
 
 QIcon programIcon()
 {
