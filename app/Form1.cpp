@@ -3,6 +3,7 @@
 #include "app/Form8.h"
 #include "lib/module1.h"
 #include "lib/settings.h"
+#include "platform/application.h"
 #include "platform/numbers.h"
 #include "platform/system.h"
 
@@ -12,7 +13,7 @@
 
 using namespace rf;
 
-QString programTitle() { return QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΙ ΡΑΔΙΟΕΡΑΣΙΤΕΧΝΩΝ"); }
+QString programTitle() { return applicationTitle(); }
 
 QIcon programIcon()
 {
@@ -20,7 +21,10 @@ QIcon programIcon()
     return path.isEmpty() ? QIcon() : QIcon(path);
 }
 
-std::function<void()> Form1::endProgram = [] { QCoreApplication::quit(); };
+// The event loop ends at once. Asking the application to quit would first
+// ask every window to close, and a page window refuses that (it closes only
+// by its own unload), so the program would never end.
+std::function<void()> Form1::endProgram = [] { QCoreApplication::exit(0); };
 
 namespace {
 const QString kTipSection = QStringLiteral("Tip");
@@ -219,10 +223,12 @@ void Form1::mnuGreekItem_Click() { ShellOpen(programFolder() + QStringLiteral("\
 
 void Form1::Form_Unload()
 {
-    // Every change the user makes to either tips box reaches this box, so it
-    // holds the choice made last. Read it before the tips page closes: a
-    // fresh tips page is ticked whatever the user chose.
     ShowTips = ui_.Check1->value() == 0 ? 0 : 1;
+    // A tips page still open keeps its box, as every open page keeps its
+    // inputs at the end: its box is the flag stored (a tips page opened from
+    // the help menu is ticked, so it comes back at the next start).
+    if (Form8 &tips = pages().get<Form8>(); tips.isLoaded())
+        ShowTips = tips.ui().Check1->value() == 0 ? 0 : 1;
 
     // Pages that remember their inputs store them as when closed one by one.
     pages().unloadAll({QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form8"),

@@ -54,8 +54,9 @@ public:
     // Centres a window on the screen by its outer size: top first, then left.
     void FormCenter(rf::Form &window);
 
-    // Ends the program once the main window has closed. The default quits the
-    // application's event loop; tests put a recorder in its place.
+    // Ends the program once the main window has closed. The default leaves
+    // the application's event loop at once, whatever windows are still
+    // there; tests put a recorder in its place.
     static std::function<void()> endProgram;
 
 private:

@@ -17,7 +17,7 @@ public:
     };
 
     // Closes the page without storing its box: when the program ends the main
-    // window stores the flag itself, from the choice the user made last.
+    // window stores the flag itself, this page's box included.
     void unloadWithoutStoring();
 
 private:

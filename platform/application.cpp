@@ -47,10 +47,13 @@ bool Application::notify(QObject *receiver, QEvent *event)
     return QApplication::notify(receiver, event);
 }
 
+QString applicationTitle() { return QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΙ ΡΑΔΙΟΕΡΑΣΙΤΕΧΝΩΝ"); }
+
 void installApplicationDefaults()
 {
     QApplication::setApplicationName(QStringLiteral("rfbook"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ΥΠΟΛΟΓΙΣΜΟΙ ΡΑΔΙΟΕΡΑΣΙΤΕΧΝΩΝ"));
+    // No display name: the toolkit would append it to every window's title
+    // on X11, and each window's title is exactly its own caption.
     if (QStyle *s = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(s);
     QApplication::setFont(pageFont());

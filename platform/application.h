@@ -16,6 +16,10 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
+// The program's title: the main window's caption (after three blanks), the
+// about page's heading and the title of a message box given none.
+QString applicationTitle();
+
 // Style and the Greek-capable page font. Call once after the application
 // object exists.
 void installApplicationDefaults();

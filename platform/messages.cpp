@@ -1,5 +1,7 @@
 #include "platform/messages.h"
 
+#include "platform/application.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,7 +28,7 @@ public:
     MsgResult show(const MessageRequest &r) override
     {
         QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(r.title.isEmpty() ? QApplication::applicationDisplayName() : r.title);
+        box.setWindowTitle(r.title.isEmpty() ? applicationTitle() : r.title);
         box.setText(r.text);
         switch (r.icon()) {
         case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;

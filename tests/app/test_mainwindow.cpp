@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextStream>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -94,8 +95,8 @@ public:
 
     int programEnds = 0;
 
-private:
-    std::function<void()> savedEnd_;
+protected:
+    std::function<void()> savedEnd_;   // the program's own ending
 };
 
 // ---- start-up ---------------------------------------------------------------
@@ -290,6 +291,41 @@ TEST_F(MainWindow, EveryWayOfClosingRunsTheClosingSequenceOnce)
     }
 }
 
+// The real ending, in the real event loop: the loop is left at once,
+// whatever pages are open, hidden or minimised, however the main window
+// closes. A watchdog ends a loop that would otherwise run for ever.
+TEST_F(MainWindow, ClosingLeavesTheEventLoopWhateverPagesAreOpen)
+{
+    Form1::endProgram = savedEnd_;
+    enum class Way { ExitButton, ExitItem, CaptionClose };
+    for (Way way : {Way::ExitButton, Way::ExitItem, Way::CaptionClose}) {
+        SCOPED_TRACE(int(way));
+        rftest::resetPages();
+        Form1 &main = start(QByteArray("0"));
+        rftest::PageDriver remembers("FormTestRemembers");
+        remembers.type(QStringLiteral("Text1"), QStringLiteral("3.5"));
+        ASSERT_TRUE(rf::openPage(QStringLiteral("Form10010")));
+        page("Form10010").form().showMinimized();
+        ASSERT_TRUE(rf::openPage(QStringLiteral("Form22")));
+        page("Form22").hide();
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(3000);
+        QTimer::singleShot(0, [&] {
+            switch (way) {
+            case Way::ExitButton: main.ui().Command2->click(); break;
+            case Way::ExitItem: clickMenu(QStringLiteral("mnuExitItem")); break;
+            case Way::CaptionClose: main.form().close(); break;
+            }
+        });
+        EXPECT_EQ(QApplication::exec(), 0) << "the program did not end";
+        EXPECT_FALSE(main.isLoaded());
+        EXPECT_EQ(storedFlag(), QStringLiteral("0"));
+        EXPECT_EQ(ReadIniValue(QStringLiteral("ATFormasTest"), QStringLiteral("Text1")), QStringLiteral("3.5"));
+    }
+}
+
 TEST_F(MainWindow, EndingTheProgramLetsOpenPagesStoreTheirInputs)
 {
     Form1 &main = start();
@@ -303,9 +339,9 @@ TEST_F(MainWindow, EndingTheProgramLetsOpenPagesStoreTheirInputs)
     EXPECT_EQ(programEnds, 1);
 }
 
-// The flag stored at the end is the choice the user made last, whatever
-// state a fresh tips page shows.
-TEST_F(MainWindow, EndingWithTheTipsPageOpenStoresTheUsersLastChoice)
+// A tips page still open at the end keeps its box like every open page
+// keeps its inputs: its box is the flag stored.
+TEST_F(MainWindow, EndingWithTheTipsPageOpenStoresItsBox)
 {
     struct Case {
         const char *label;
@@ -314,8 +350,8 @@ TEST_F(MainWindow, EndingWithTheTipsPageOpenStoresTheUsersLastChoice)
         const char *storedAtEnd;
     };
     const Case cases[] = {
-        {"tips opened from the menu with the flag at 0, untouched", "0",
-         [](MainWindow &t) { t.clickMenu(QStringLiteral("mnuTipItem")); }, "0"},
+        {"tips opened from the menu with the flag at 0, untouched (ticked)", "0",
+         [](MainWindow &t) { t.clickMenu(QStringLiteral("mnuTipItem")); }, "1"},
         {"tips box unticked, then ticked again", "0",
          [](MainWindow &t) {
              t.clickMenu(QStringLiteral("mnuTipItem"));
