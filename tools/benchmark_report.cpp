@@ -47,7 +47,9 @@ std::vector<TargetLine> targetLines(const Figures &f, const Targets &t)
         filtered.name = "repeat-filtered max";
         filtered.value = f.repeatFilteredMax;
         filtered.unit = "ms";
-        filtered.note = "the " + std::to_string(f.triedAgain) + " pages over " + number(t.max, "ms") +
+        char over[32];
+        std::snprintf(over, sizeof over, "%g ms", t.max);
+        filtered.note = "the " + std::to_string(f.triedAgain) + " pages over " + over +
                         " counted with the median of their tries again; no target";
         lines.push_back(filtered);
     }
@@ -69,7 +71,10 @@ std::string formatTargets(const std::vector<TargetLine> &lines)
     std::string out;
     char text[256];
     for (const TargetLine &l : lines) {
-        const std::string value = l.value >= 0 ? number(l.value, l.unit) : std::string("not measured");
+        // A ratio has no unit: padded so that its digits stand under the others'.
+        const std::string value = l.value < 0 ? std::string("not measured")
+                                  : l.unit.empty() ? number(l.value, l.unit) + "   "
+                                                   : number(l.value, l.unit);
         std::string target;
         if (l.target >= 0) {
             char t[48];
