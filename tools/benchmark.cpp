@@ -27,6 +27,7 @@
 #include "platform/form.h"
 #include "platform/picture_cache.h"
 #include "platform/system.h"
+#include "tools/benchmark_report.h"
 #include "tools/offscreen_services.h"
 
 #include <QApplication>
@@ -51,8 +52,10 @@
 
 namespace {
 
-// Targets of the report (ms, MB): shown beside the figures, never enforced.
-constexpr double kTargetP95 = 16, kTargetMax = 40, kTargetTypicalRss = 150, kTargetAfterClose = 15;
+// Targets of the report (ms, MB, a ratio): shown beside the figures, never
+// enforced (tools/benchmark_report.h judges them).
+const rfbench::Targets kTargets;
+const double kTargetMax = kTargets.max;
 
 bool g_verbose = false;   // --verbose: where the time of a slow open went
 
@@ -447,8 +450,6 @@ struct PageFigures {
     double worst() const { return std::max(first, warm.max); }
 };
 
-const char *verdict(bool holds) { return holds ? "holds" : "MISSED"; }
-
 // A constant piece of arithmetic, timed: run between the opens, it shows what
 // the machine itself does to the same work in the same minutes (a virtual
 // machine whose host takes the processor away now and then shows it as
@@ -617,6 +618,7 @@ int main(int argc, char **argv)
     // still shows its time.
     QStringList slow, slowAgain;
     double repeatedMax = 0;   // the slowest median of the tries again
+    std::vector<double> retriedMedians;
     for (const QString &name : names) {
         const std::vector<double> &t = times[name];
         const bool firstSlow = t.front() > kTargetMax;
@@ -643,6 +645,7 @@ int main(int argc, char **argv)
                 again = std::max(again, statsOf(tries).median);
         }
         repeatedMax = std::max(repeatedMax, again);
+        retriedMedians.push_back(again);
         if (again > kTargetMax)
             slowAgain.push_back(name);
     }
@@ -693,16 +696,34 @@ int main(int argc, char **argv)
                     " slowest median %.1f ms; slow again on %d%s%s\n",
                     kTargetMax, int(slow.size()), repeatedMax, int(slowAgain.size()), slowAgain.isEmpty() ? "" : ": ",
                     qPrintable(slowAgain.join(QStringLiteral(", "))));
-    // The max target is the program's: it holds when no open over it repeats.
-    const bool maxHolds = sAll.max <= kTargetMax || slowAgain.isEmpty();
-    std::printf("\ntargets: p95 <= %.0f ms %s, max <= %.0f ms %s, %d pages <= %.0f MB %s, closed within %.0f MB of idle %s\n",
-                kTargetP95, verdict(sAll.p95 <= kTargetP95), kTargetMax, verdict(maxHolds),
-                sampled, kTargetTypicalRss, verdict(rssTypical <= kTargetTypicalRss), kTargetAfterClose,
-                verdict(rssClosed - rssIdle <= kTargetAfterClose));
+    // Each target is judged on the figure as timed; the repeat-filtered
+    // figure stands beside the largest open under its own name.
+    rfbench::Figures figures;
+    figures.p95 = sAll.p95;
+    figures.max = sAll.max;
+    if (!slow.isEmpty())
+        figures.repeatFilteredMax = rfbench::repeatFilteredMax(all, kTargetMax, retriedMedians);
+    figures.triedAgain = int(slow.size());
+    // A page's own figure is the median of its warm opens (its first open
+    // when there is no warm one); the ratio compares the slowest of those
+    // with the median page, both from this run.
+    std::vector<double> pageMedians;
+    for (const PageFigures &r : rows) {
+        const double ms = r.warm.count > 0 ? r.warm.median : r.first;
+        pageMedians.push_back(ms);
+        if (ms > figures.slowestPageMs) {
+            figures.slowestPageMs = ms;
+            figures.slowestPage = r.name.toStdString();
+        }
+    }
+    figures.medianPageMs = statsOf(pageMedians).median;
+    figures.typicalPages = sampled;
+    figures.typicalRss = rssTypical;
+    figures.closedOverIdle = rssClosed - rssIdle;
+    std::printf("\ntargets (each judged on the figure as measured; a report, never a test):\n%s",
+                rfbench::formatTargets(rfbench::targetLines(figures, kTargets)).c_str());
     if (sAll.max > kTargetMax && sMachine.median > 0)
-        std::printf("  (max %.1f ms %s; while the pages were opened, the fixed computation's slowest run took %.1f"
-                    " times its median)\n",
-                    sAll.max, slowAgain.isEmpty() ? "in single opens that did not repeat" : "and slow again",
+        std::printf("  (while the pages were opened, the fixed computation's slowest run took %.1f times its median)\n",
                     sMachine.max / sMachine.median);
     std::fflush(stdout);
 
@@ -726,6 +747,10 @@ int main(int argc, char **argv)
             out << "startup_ms,main_window,,,,," << startup << '\n';
             out << "slow_pages,over_target,,,,," << slow.size() << '\n';
             out << "slow_pages,slow_again,,,,," << slowAgain.size() << '\n';
+            out << "max_ms,largest_open,,,,," << sAll.max << '\n';
+            out << "max_ms,repeat_filtered,,,,," << figures.repeatFilteredMax << '\n';
+            out << "page_ratio,slowest_over_median," << QString::fromStdString(figures.slowestPage) << ",,,,"
+                << (figures.medianPageMs > 0 ? figures.slowestPageMs / figures.medianPageMs : -1) << '\n';
             out << "machine,fixed_1ms,," << sMachine.median << ',' << sMachine.p95 << ',' << sMachine.max << ','
                 << sMachine.count << '\n';
         }

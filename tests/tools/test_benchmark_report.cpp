@@ -1,0 +1,130 @@
+// The benchmark's verdict: every target is judged on the figure as measured,
+// and "holds" is never said of a figure that was not.
+#include "tools/benchmark_report.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+
+using rfbench::Figures;
+using rfbench::TargetLine;
+using rfbench::Verdict;
+
+namespace {
+
+const TargetLine *lineNamed(const std::vector<TargetLine> &lines, const std::string &name)
+{
+    for (const TargetLine &l : lines)
+        if (l.name == name)
+            return &l;
+    return nullptr;
+}
+
+std::string printedLine(const std::vector<TargetLine> &lines, const std::string &name)
+{
+    std::istringstream text(rfbench::formatTargets(lines));
+    for (std::string line; std::getline(text, line);)
+        if (line.find(name) != std::string::npos)
+            return line;
+    return {};
+}
+
+struct VerdictCase {
+    const char *what;
+    double max, filtered;   // the largest open, the repeat-filtered max
+    double slowest, median; // the slowest and the median page
+    Verdict maxVerdict, ratioVerdict;
+};
+
+void PrintTo(const VerdictCase &c, std::ostream *os) { *os << c.what; }
+
+class BenchmarkVerdict : public testing::TestWithParam<VerdictCase> {};
+
+TEST_P(BenchmarkVerdict, JudgesTheFigureAsMeasured)
+{
+    const VerdictCase &c = GetParam();
+    Figures f;
+    f.p95 = 10;
+    f.max = c.max;
+    f.repeatFilteredMax = c.filtered;
+    f.triedAgain = c.filtered >= 0 ? 2 : 0;
+    f.slowestPage = "Form212";
+    f.slowestPageMs = c.slowest;
+    f.medianPageMs = c.median;
+    f.typicalPages = 20;
+    f.typicalRss = 120;
+    f.closedOverIdle = 4;
+    const std::vector<TargetLine> lines = rfbench::targetLines(f);
+
+    const TargetLine *largest = lineNamed(lines, "largest open");
+    ASSERT_NE(largest, nullptr);
+    EXPECT_EQ(largest->verdict, c.maxVerdict) << c.what;
+    if (c.max >= 0) {
+        EXPECT_EQ(largest->value, c.max) << c.what;
+    }
+    const std::string printedMax = printedLine(lines, "largest open");
+    EXPECT_EQ(printedMax.find("holds") != std::string::npos, c.maxVerdict == Verdict::Holds) << printedMax;
+    EXPECT_EQ(printedMax.find("MISSED") != std::string::npos, c.maxVerdict == Verdict::Missed) << printedMax;
+
+    // The repeat-filtered figure stands beside it under its own name, and
+    // no target is judged on it.
+    const TargetLine *filtered = lineNamed(lines, "repeat-filtered max");
+    EXPECT_EQ(filtered != nullptr, c.filtered >= 0) << c.what;
+    if (filtered) {
+        EXPECT_EQ(filtered->value, c.filtered);
+        EXPECT_EQ(filtered->verdict, Verdict::None);
+        const std::string printed = printedLine(lines, "repeat-filtered max");
+        EXPECT_EQ(printed.find("holds"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("MISSED"), std::string::npos) << printed;
+    }
+
+    const TargetLine *ratio = lineNamed(lines, "slowest page / median page");
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_EQ(ratio->verdict, c.ratioVerdict) << c.what;
+    const std::string printedRatio = printedLine(lines, "slowest page / median page");
+    EXPECT_EQ(printedRatio.find("holds") != std::string::npos, c.ratioVerdict == Verdict::Holds) << printedRatio;
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, BenchmarkVerdict, testing::Values(
+    VerdictCase{"all opens under the target", 35, -1, 9, 4.2, Verdict::Holds, Verdict::Holds},
+    VerdictCase{"largest open on the target", 40, -1, 12.6, 4.2, Verdict::Holds, Verdict::Holds},
+    // a slow open that did not repeat: the target is still missed
+    VerdictCase{"single slow open", 69.1, 12, 9, 4.2, Verdict::Missed, Verdict::Holds},
+    VerdictCase{"slow again", 109, 55, 19.2, 4.2, Verdict::Missed, Verdict::Missed},
+    VerdictCase{"slowest page just over 3x", 20, -1, 12.7, 4.2, Verdict::Holds, Verdict::Missed},
+    // nothing timed: no verdict at all
+    VerdictCase{"not measured", -1, -1, -1, -1, Verdict::None, Verdict::None}));
+
+TEST(BenchmarkVerdict, SaysNotMeasuredAndNoVerdictOfAMissingFigure)
+{
+    Figures f;   // nothing measured
+    const std::vector<TargetLine> lines = rfbench::targetLines(f);
+    for (const TargetLine &l : lines)
+        EXPECT_EQ(l.verdict, Verdict::None) << l.name;
+    const std::string text = rfbench::formatTargets(lines);
+    EXPECT_EQ(text.find("holds"), std::string::npos) << text;
+    EXPECT_NE(text.find("not measured"), std::string::npos) << text;
+}
+
+struct FilterCase {
+    std::vector<double> opens;
+    std::vector<double> retried;
+    double expected;
+};
+
+class RepeatFilteredMax : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(RepeatFilteredMax, ReplacesOnlyTheOpensOverTheTarget)
+{
+    const FilterCase &c = GetParam();
+    EXPECT_EQ(rfbench::repeatFilteredMax(c.opens, 40, c.retried), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, RepeatFilteredMax, testing::Values(
+    FilterCase{{3, 12, 38}, {}, 38},          // nothing over the target
+    FilterCase{{3, 69, 12, 41}, {11, 8}, 12}, // the slow opens did not repeat
+    FilterCase{{3, 69, 12}, {45}, 45},        // slow again: the median counts
+    FilterCase{{40, 40.5}, {7}, 40}));        // the target itself is not over it
+
+} // namespace
