@@ -164,17 +164,35 @@ class RealDialogs final : public FileDialogService {
         return filter;
     }
 
+    // The toolkit has no Greek for its dialogs: the program gives every
+    // label it lets a program set, in the program's own style.
+    static QString run(QWidget *parent, const QString &title, const QString &filter, bool save)
+    {
+        QFileDialog dialog(parent, title, QString(), qtFilter(filter));
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("ΑΝΑΖΗΤΗΣΗ ΣΕ:"));
+        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("ΟΝΟΜΑ ΑΡΧΕΙΟΥ:"));
+        dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ΤΥΠΟΣ ΑΡΧΕΙΟΥ:"));
+        dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ") : QStringLiteral("ΑΝΟΙΓΜΑ"));
+        dialog.setLabelText(QFileDialog::Reject, QStringLiteral("ΑΚΥΡΟ"));
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        const QStringList chosen = dialog.selectedFiles();
+        return chosen.isEmpty() ? QString() : chosen.first();
+    }
+
 public:
     // A dialog runs its own event loop, as a message box does.
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override
     {
         ModalScope scope;
-        return QFileDialog::getOpenFileName(parent, title, QString(), qtFilter(filter));
+        return run(parent, title, filter, false);
     }
     QString saveFile(QWidget *parent, const QString &title, const QString &filter) override
     {
         ModalScope scope;
-        return QFileDialog::getSaveFileName(parent, title, QString(), qtFilter(filter));
+        return run(parent, title, filter, true);
     }
 };
 
