@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -147,6 +148,28 @@ TEST(Settings, WrittenNowhereShowsTheIniWriteFailure)
     EXPECT_FALSE(WriteIniValue("Tip", "ss", "0"));
     EXPECT_EQ(ReadIniValue("Tip", "ss"), kIniMissing);
     EXPECT_EQ(folderEntries(rftest::tempProgramFolder()), QStringList{"plain.txt"});
+}
+
+// Another copy of the program that holds the settings file's lock and does
+// not let it go: the write gives up after a short wait with the message of
+// an unwritable file, once in one user action however many values it
+// writes, and the stored values stay as they were.
+TEST(Settings, ALockThatIsNotFreedShowsTheWriteFailureOncePerAction)
+{
+    const QByteArray before = "[Tip]\r\nss=1\r\n[RG58]\r\na(1)=0.02\r\n";
+    writeBytes(settingsFile(), before);
+    QLockFile other(settingsFile() + ".lock");
+    ASSERT_TRUE(other.tryLock(0));
+
+    rftest::expectMessage(kTitle, kIniWriteFailed, rf::MsgResult::OK, rf::MsgIcon::Critical);
+    {
+        rf::MessageAction closing;   // a page writing its inputs as it closes
+        WriteIniValue("Tip", "ss", "0");
+        WriteIniValue("RG58", "a(1)", "0.5");
+    }
+    EXPECT_EQ(rftest::messages().shown.size(), 1u);
+    EXPECT_EQ(readBytes(settingsFile()), before.toStdString());
+    EXPECT_EQ(ReadIniValue("Tip", "ss"), "1");
 }
 
 TEST(Settings, UnwritableProgramFolderUsesTheUserConfigurationFolder)
