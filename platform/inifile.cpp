@@ -3,9 +3,12 @@
 #include "platform/cp1253.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 
 #include <cstring>
 #include <list>
@@ -220,6 +223,23 @@ bool locate(QFile &file, const QString &section, const QString &key, Places &at)
     return !reader.failed() && at.bytes == file.size();
 }
 
+// Takes the lock, trying again every millisecond until `wait` has passed.
+// (QLockFile's own waiting sleeps a tenth of a second and more between
+// tries: two programs saving a page's inputs one after the other would wait
+// on each other far longer than the writes take.) A lock whose program is
+// gone is taken over by tryLock itself.
+bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)
+{
+    const QDeadlineTimer deadline(wait);
+    for (;;) {
+        if (lock.tryLock(0))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::usleep(1000);
+    }
+}
+
 } // namespace
 
 QString iniWritePlace(const QString &path)
@@ -348,7 +368,8 @@ std::optional<QString> iniRead(const QString &path, const QString &section, cons
     return std::nullopt;
 }
 
-bool iniWrite(const QString &path, const QString &section, const QString &key, const QString &value)
+bool iniWrite(const QString &path, const QString &section, const QString &key, const QString &value,
+              std::chrono::milliseconds lockWait)
 {
     if (path.isEmpty())
         return false;
@@ -356,6 +377,14 @@ bool iniWrite(const QString &path, const QString &section, const QString &key, c
     // and only the target's folder needs to take the temporary file.
     const QString target = iniWritePlace(path);
     if (target.isEmpty())
+        return false;
+
+    // The program may run twice, and both copies write the settings file.
+    // Each write reads the file, changes its one line and replaces the file:
+    // the lock keeps another program from replacing it between this read and
+    // this replacement, which would drop one of the two values.
+    QLockFile lock(target + QStringLiteral(".lock"));
+    if (!takeLock(lock, lockWait))
         return false;
 
     const QString wantSection = trimBlanks(singleLine(section));

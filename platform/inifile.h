@@ -11,9 +11,13 @@
 // is read in pieces.
 
 #include <QString>
+#include <chrono>
 #include <optional>
 
 namespace rf {
+
+// How long a write waits for another program's write of the same file.
+inline constexpr std::chrono::milliseconds kIniLockWait{2000};
 
 // The value of `key` in `section`, trimmed of surrounding blanks; an empty
 // text when the key is present without a value; nullopt when the file, the
@@ -32,7 +36,14 @@ std::optional<QString> iniRead(const QString &path, const QString &section, cons
 // replaced at all. A path that is a symbolic link writes the file the link
 // leads to, through a temporary file in that file's folder: the link stays
 // a link. False when the write cannot be done.
-bool iniWrite(const QString &path, const QString &section, const QString &key, const QString &value);
+//
+// Other programs (a second copy of this one) may write the same file at the
+// same time: from the read to the replacement the write holds the lock file
+// "<file>.lock" beside it, so every write keeps what the others wrote. A lock
+// left by a program that was killed is taken over; a lock that another
+// program still holds after `lockWait` makes the write fail, changing nothing.
+bool iniWrite(const QString &path, const QString &section, const QString &key, const QString &value,
+              std::chrono::milliseconds lockWait = kIniLockWait);
 
 // The file that iniWrite(path, ...) replaces: `path` itself, or the end of
 // the chain of symbolic links that starts there (whether or not that file

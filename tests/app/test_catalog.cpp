@@ -1,5 +1,5 @@
 // The page catalog: every page that an index entry or a menu item opens is
-// known, and a page not built yet opens as a placeholder with its own caption.
+// known, and every page of the catalog is built and carries its caption.
 #include "app/catalog.h"
 #include "app/index_page.h"
 #include "app/page.h"
@@ -203,23 +203,16 @@ TEST(PageCatalog, CaptionsKeepTheirBlanksAndLetters)
     }
 }
 
-TEST(PageCatalog, PageNotBuiltYetOpensWithItsCatalogCaption)
+// Every page of the catalog is built: none of them opens as a placeholder
+// that shows its title only.
+TEST(PageCatalog, EveryCatalogPageIsBuilt)
 {
-    rftest::resetPages();
-    const auto catalog = catalogByName();
-    int opened = 0;
-    for (const auto &[name, caption] : catalog) {
-        if (rf::pages().isBuilt(name))
-            continue;
-        ASSERT_TRUE(rf::openPage(name)) << name.toStdString();
-        rf::Page *p = rf::pages().byName(name);
-        EXPECT_EQ(p->form().caption(), caption) << name.toStdString();
-        EXPECT_TRUE(p->isShown());
-        p->unload();
-        if (++opened == 5)   // a few suffice: the mechanism is one
-            break;
-    }
-    rftest::resetPages();
+    QStringList missing;
+    for (const rf::PageCaption &c : rf::pageCatalog())
+        if (!rf::pages().isBuilt(u(c.name)))
+            missing << u(c.name);
+    EXPECT_TRUE(missing.isEmpty()) << "not built: " << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(rf::pages().placeholderPages().isEmpty());
 }
 
 } // namespace

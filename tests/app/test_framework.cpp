@@ -303,16 +303,10 @@ TEST_F(Framework, ContentsPopupOnlyOverThePagesOwnSurface)
     rf::setContentsMenu(nullptr);
 }
 
-TEST_F(Framework, UnknownPageNamesAreRefusedAndPlaceholdersCarryTheirCaption)
+TEST_F(Framework, UnknownPageNamesAreRefused)
 {
     EXPECT_EQ(rf::pages().byName(QStringLiteral("FormNoSuchPage")), nullptr);
     EXPECT_FALSE(rf::openPage(QStringLiteral("FormNoSuchPage")));
-    for (const QString &name : rf::pages().placeholderPages()) {
-        rf::Page *p = rf::pages().byName(name);
-        ASSERT_NE(p, nullptr) << name.toStdString();
-        EXPECT_EQ(p->form().caption(), rf::placeholderCaption(name));
-        p->unload();
-    }
 }
 
 } // namespace

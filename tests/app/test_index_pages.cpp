@@ -194,9 +194,7 @@ TEST_F(IndexPages, RetitlingEntryWritesTheCaptionWhichLastsUntilThePageCloses)
     rftest::PageDriver chapter14(QStringLiteral("Form1004"));
     chapter14.select("List1", 7);   // 1.4.8: the same page, its own caption
     rf::Page &yagi = *rf::pages().byName(QStringLiteral("Form171c"));
-    if (!rf::pages().isBuilt(QStringLiteral("Form171c"))) {
-        EXPECT_EQ(yagi.form().caption(), ownCaption);
-    }
+    EXPECT_EQ(yagi.form().caption(), ownCaption);
     const QString captionBefore = yagi.form().caption();
 
     chapter14.select("List1", 13);  // 1.4.14 retitles the open page

@@ -8,10 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,6 +155,28 @@ TEST(Settings, WrittenNowhereShowsTheIniWriteFailure)
     EXPECT_EQ(folderEntries(rftest::tempProgramFolder()), QStringList{"plain.txt"});
 }
 
+// Another copy of the program that holds the settings file's lock and does
+// not let it go: the write gives up after a short wait with the message of
+// an unwritable file, once in one user action however many values it
+// writes, and the stored values stay as they were.
+TEST(Settings, ALockThatIsNotFreedShowsTheWriteFailureOncePerAction)
+{
+    const QByteArray before = "[Tip]\r\nss=1\r\n[RG58]\r\na(1)=0.02\r\n";
+    writeBytes(settingsFile(), before);
+    QLockFile other(settingsFile() + ".lock");
+    ASSERT_TRUE(other.tryLock(0));
+
+    rftest::expectMessage(kTitle, kIniWriteFailed, rf::MsgResult::OK, rf::MsgIcon::Critical);
+    {
+        rf::MessageAction closing;   // a page writing its inputs as it closes
+        WriteIniValue("Tip", "ss", "0");
+        WriteIniValue("RG58", "a(1)", "0.5");
+    }
+    EXPECT_EQ(rftest::messages().shown.size(), 1u);
+    EXPECT_EQ(readBytes(settingsFile()), before.toStdString());
+    EXPECT_EQ(ReadIniValue("Tip", "ss"), "1");
+}
+
 TEST(Settings, UnwritableProgramFolderUsesTheUserConfigurationFolder)
 {
     QTemporaryDir config;
@@ -189,6 +217,45 @@ TEST(Settings, UserCopyStartsFromTheDeliveredDefaultOnce)
     EXPECT_EQ(settingsFilePathFor(program, true, userFolder), inFolder("tervak.ini"));
 }
 
+// Makes `folder` read-only for this test process. A user is kept out by the
+// folder's mode; root, whom no mode keeps out (and the CI machine runs the
+// tests as root), by a read-only mount of the folder over itself in a mount
+// table of this process's own, which nothing else sees.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString &folder) : path_(QFile::encodeName(folder))
+    {
+        if (::geteuid() != 0) {
+            made_ = ::chmod(path_.constData(), 0555) == 0;
+            return;
+        }
+        mounted_ = ::unshare(CLONE_NEWNS) == 0
+                && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                && ::mount(path_.constData(), path_.constData(), nullptr, MS_BIND, nullptr) == 0;
+        made_ = mounted_
+             && ::mount(nullptr, path_.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        if (!made_)
+            error_ = errno;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (mounted_)
+            ::umount2(path_.constData(), MNT_DETACH);
+        else
+            ::chmod(path_.constData(), 0755);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    bool made() const { return made_; }
+    std::string error() const { return std::strerror(error_); }
+
+private:
+    QByteArray path_;
+    bool mounted_ = false, made_ = false;
+    int error_ = 0;
+};
+
 // A tervak.ini that someone made a link to a file in another folder (one
 // settings file for several copies of the program) is written through the
 // link even when the program's folder is read-only: the target's folder is
@@ -204,7 +271,9 @@ TEST(Settings, LinkedSettingsFileInAReadOnlyProgramFolderIsWrittenThroughTheLink
     writeBytes(QDir(shared).filePath("tervak.ini"), "[RG58]\r\na(1)=0.02\r\n");
     const QString link = QDir(program).filePath("tervak.ini");
     ASSERT_TRUE(QFile::link("../shared/tervak.ini", link));
-    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0555), 0);
+    ReadOnlyFolder readOnly(program);
+    ASSERT_TRUE(readOnly.made()) << readOnly.error();
+    ASSERT_FALSE(QFile(QDir(program).filePath("probe")).open(QIODevice::WriteOnly));   // it is read-only
     rf::setProgramFolder(program);
 
     EXPECT_EQ(settingsFilePath().toStdString(), link.toStdString());
@@ -215,9 +284,6 @@ TEST(Settings, LinkedSettingsFileInAReadOnlyProgramFolderIsWrittenThroughTheLink
     EXPECT_EQ(ReadIniValue("RG58", "a(1)"), "0.02");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_TRUE(folderEntries(config.path()).isEmpty());
-    ::chmod(QFile::encodeName(program).constData(), 0755);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "run as root, for whom no folder is read-only: only the write through the link was shown";
 }
 
 // ---- page data files ------------------------------------------------------------

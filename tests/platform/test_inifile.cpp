@@ -4,8 +4,12 @@
 #include "tests/support/scripted.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -466,6 +470,92 @@ TEST(IniWrite, LinksInACircleOrToNothingYet)
     ASSERT_TRUE(rf::iniWrite(ahead, "a", "x", "1"));
     EXPECT_TRUE(QFileInfo(ahead).isSymLink());
     EXPECT_EQ(show(readBytes(pathIn("shared/later.ini"))), "[a]\r\nx=1\r\n");
+}
+
+// ---- two programs writing one file ----------------------------------------------
+//
+// The program may run twice; both copies write the settings file, and a write
+// reads the file, changes one line and replaces the file. Two real programs
+// (tests/support/ini_writer.cpp) write keys of their own sections into one
+// file at the same time: every value each of them wrote is in the file at
+// the end. Without the lock one program replaces the file with a copy read
+// before the other's write, and that value is gone.
+//
+// The file lives in memory (/dev/shm) where the machine has that: every write
+// is flushed to the disk before it replaces the file, and on a disk the
+// thousands of flushes, not the lock, would take most of a minute.
+TEST(IniWriteLock, TwoProgramsWritingOneFileAtOnceKeepEveryValue)
+{
+    QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                             ? QStringLiteral("/dev/shm/rfbook-test-XXXXXX")
+                             : QDir::temp().filePath(QStringLiteral("rfbook-test-XXXXXX")));
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("tervak.ini");
+    constexpr int kWrites = 1500;
+    QProcess first, second;
+    for (QProcess *p : {&first, &second})
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    first.start(RFBOOK_INI_WRITER, {"write", path, "A", QString::number(kWrites)});
+    second.start(RFBOOK_INI_WRITER, {"write", path, "B", QString::number(kWrites)});
+    for (QProcess *p : {&first, &second}) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << "a write failed";
+    }
+    int lost = 0;
+    for (const char *section : {"A", "B"})
+        for (int i = 0; i < kWrites; ++i) {
+            const QString want = QStringLiteral("%1-%2").arg(section).arg(i);
+            if (rf::iniRead(path, section, QStringLiteral("k%1").arg(i)) != want && ++lost <= 5)
+                ADD_FAILURE() << "k" << i << " of " << section << " is lost";
+        }
+    EXPECT_EQ(lost, 0);
+    // The lock went with the last write.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tervak.ini"});
+}
+
+// A program killed while it held the lock leaves the lock file behind: the
+// next write takes it over at once instead of failing.
+TEST(IniWriteLock, ALockLeftByAKilledProgramIsTakenOver)
+{
+    const QString path = pathIn("tervak.ini");
+    writeBytes(path, "[Tip]\r\nss=1\r\n");
+    QProcess holder;
+    holder.start(RFBOOK_INI_WRITER, {"hold", path});
+    ASSERT_TRUE(holder.waitForReadyRead(30000));
+    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("held"));
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(30000));
+    ASSERT_TRUE(QFileInfo::exists(path + ".lock"));
+
+    QElapsedTimer took;
+    took.start();
+    ASSERT_TRUE(rf::iniWrite(path, "Tip", "ss", "0"));
+    EXPECT_LT(took.elapsed(), rf::kIniLockWait.count());
+    EXPECT_EQ(show(readBytes(path)), "[Tip]\r\nss=0\r\n");
+    EXPECT_EQ(QDir(rftest::tempProgramFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"tervak.ini"});
+}
+
+// While another program holds the lock the write waits for it; one that is
+// not given up in time makes the write fail and leaves the file as it was.
+// Once the lock is free the same write goes through.
+TEST(IniWriteLock, ALockHeldTooLongFailsTheWriteAndChangesNothing)
+{
+    const QString path = pathIn("tervak.ini");
+    const QByteArray before = "[Tip]\r\nss=1\r\n";
+    writeBytes(path, before);
+    QLockFile other(path + ".lock");
+    ASSERT_TRUE(other.tryLock(0));
+
+    QElapsedTimer took;
+    took.start();
+    EXPECT_FALSE(rf::iniWrite(path, "Tip", "ss", "0", std::chrono::milliseconds(300)));
+    EXPECT_GE(took.elapsed(), 300);
+    EXPECT_EQ(show(readBytes(path)), show(before));
+
+    other.unlock();
+    ASSERT_TRUE(rf::iniWrite(path, "Tip", "ss", "0", std::chrono::milliseconds(300)));
+    EXPECT_EQ(show(readBytes(path)), "[Tip]\r\nss=0\r\n");
 }
 
 } // namespace

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # The program on a real X11 display (Xvfb, the xcb platform) must show no
 # message box that it does not show headless: runs the page sweep
-# (tools/sweep_messages.cpp) offscreen and under xvfb-run, and compares the
-# messages. Usage: compare_sweep.sh <sweep_messages executable>
+# (tools/sweep_messages.cpp) offscreen and on an Xvfb display, and compares
+# the messages. Usage: compare_sweep.sh <sweep_messages executable>
 set -uo pipefail
 sweep="$1"
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "FAILED: xvfb-run is not installed; this test needs it (scripts/setup.sh installs xvfb and xauth)." >&2
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "FAILED: Xvfb is not installed; this test needs it (scripts/setup.sh installs xvfb)." >&2
   exit 1
 fi
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 
 QT_QPA_PLATFORM=offscreen "$sweep" >"$work/offscreen.txt" 2>"$work/offscreen.err"
 rc=$?
@@ -19,27 +20,30 @@ if [ $rc -ne 0 ] || ! grep -q '^sweep done' "$work/offscreen.txt"; then
   cat "$work/offscreen.err" >&2
   exit 1
 fi
-# -a: a free display number, so that parallel runs do not collide.
-# A real window system delivers activations on its own time: on a loaded
-# machine a page can be activated again in the middle of the sweep's press
-# and show its own start-up message once more. Such a race does not repeat
-# run after run, where a false message (one the toolkit's flags cause) does:
-# up to three runs, and the first that matches the offscreen run passes.
-for attempt in 1 2 3; do
-  xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$sweep" >"$work/xcb.txt" 2>"$work/xcb.err"
-  rc=$?
-  if [ $rc -ne 0 ] || ! grep -q '^sweep done' "$work/xcb.txt"; then
-    echo "FAILED: the X11 sweep ended with $rc" >&2
-    cat "$work/xcb.err" >&2
-    exit 1
-  fi
-  if diff -u --label offscreen --label X11 "$work/offscreen.txt" "$work/xcb.txt"; then
-    break
-  fi
-  if [ $attempt -eq 3 ]; then
-    echo "FAILED: the X11 platform shows other messages than the offscreen one (diff above)" >&2
-    exit 1
-  fi
-  echo "run $attempt differed; running again" >&2
+# The X server picks a free display number itself and names it when it is
+# ready (-displayfd), so that parallel runs never collide.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+xvfb=$!
+for _ in $(seq 600); do
+  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
 done
+if ! grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; then
+  echo "FAILED: Xvfb did not start" >&2
+  cat "$work/xvfb.err" >&2
+  exit 1
+fi
+# One run: any difference fails at once, with the diff.
+DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb "$sweep" >"$work/xcb.txt" 2>"$work/xcb.err"
+rc=$?
+if [ $rc -ne 0 ] || ! grep -q '^sweep done' "$work/xcb.txt"; then
+  echo "FAILED: the X11 sweep ended with $rc" >&2
+  cat "$work/xcb.err" >&2
+  exit 1
+fi
+if ! diff -u --label offscreen --label X11 "$work/offscreen.txt" "$work/xcb.txt"; then
+  echo "FAILED: the X11 platform shows other messages than the offscreen one (diff above)" >&2
+  exit 1
+fi
 echo "$(grep -c ' | ' "$work/xcb.txt") messages, the same on both platforms; $(tail -n 1 "$work/xcb.txt")"
