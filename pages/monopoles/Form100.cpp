@@ -338,7 +338,13 @@ void Form100::Command_Click(int k)
     f = rf::val(u.Text[1]->text());
     H = rf::val(u.Text[2]->text());
     D = rf::val(u.Text[3]->text());
-    u.Text[c.fixedBox]->setText(rf::numText(D));
+    // The box's change handling runs on this write even when the box shows
+    // D already: its echo and the blanking of the tip follow every press.
+    const QString fixedText = rf::numText(D);
+    if (u.Text[c.fixedBox]->text() == fixedText)
+        Text_Change(c.fixedBox);
+    else
+        u.Text[c.fixedBox]->setText(fixedText);
     for (int s = 1; s <= n; ++s) {
         if (s < n)
             L[s] = rf::val(u.Text[lengthBox(s)]->text());

@@ -125,8 +125,9 @@ TEST_F(Form100Test, TwoSectionWorkedExamples)
     } cases[] = {
         {"30", "30.00", "220.73", "250.73cm", false},
         {"247.2", "247.20", ".46", "247.66cm", false},
-        {"300", "300.00", "kept", "", true},      // a negative tip: no total
-        {"3000", "3000.00", "kept", "", true},    // the method never settles
+        // Refused: the write of d1 at the press has already blanked the tip.
+        {"300", "300.00", "", "", true},      // a negative tip: no total
+        {"3000", "3000.00", "", "", true},    // the method never settles
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.L1);
@@ -290,6 +291,32 @@ TEST_F(Form100Test, LayoutFollowsN)
         for (const char *always : {"Text1", "Text2", "Text3", "Label17", "Label18", "Label32"})
             EXPECT_TRUE(d.visible(u(always))) << always;
     }
+}
+
+// The results handler writes D into the fixed section's box, and that box's
+// change handling runs on every such write, also when the box already shows
+// D: the drawing echoes it as typed and the tip of the chosen N is blanked,
+// whatever the checks then decide.
+TEST_F(Form100Test, WritingTheFixedBoxAlwaysRunsItsChangeHandling)
+{
+    {
+        PageDriver d("Form100");
+        ASSERT_EQ(d.text("Text13"), u("16"));      // d5, fixed for N = 8, already D
+        ASSERT_EQ(d.caption("Label10"), u("16.00"));
+        d.type("Text1", QString());
+        expectInputMessage(" Δωστε συχνοτητα σε (MHZ)    f >0 ");
+        d.press("Command7");
+        EXPECT_EQ(d.caption("Label10"), u("16"));
+        d.close();
+    }
+    PageDriver d("Form100");
+    ASSERT_EQ(d.caption("Label15"), u("48.55"));
+    expectInputMessage(kOrderMessage);   // N = 2: d1 becomes 16 below d2 = 25
+    d.choose("Option1");
+    expectInputMessage(kOrderMessage);   // N = 8: d5 is written with the 16 it holds
+    d.choose("Option7");
+    EXPECT_EQ(d.caption("Label10"), u("16"));
+    EXPECT_EQ(d.caption("Label15"), QString());
 }
 
 TEST_F(Form100Test, ChangesEchoAndBlankTheTip)
