@@ -332,10 +332,12 @@ void Form170::Command1_Click()
     u.Label40->setCaption(rf::fmt(d.ElementCount, QStringLiteral("### στοιχεια")));
     u.Label43->setCaption(rf::fmt(d.GainDbd, QStringLiteral("#0.00 dbd")));
     const QString mask = QStringLiteral("####0.0");
-    for (int k = 1; k <= n; ++k)
-        u.rows.length(k)->setCaption(rf::fmt(d.shownLength(k), mask));
-    for (int j = 1; j < n; ++j)
-        u.rows.spacing(j)->setCaption(rf::fmt(d.Spacing[j - 1], mask));
+    // Every row is written, 0.0 for the elements and spacings this design
+    // does not have, as the other Yagi designers do.
+    for (int k = 1; k <= yagi::kMaxRowElements; ++k)
+        u.rows.length(k)->setCaption(rf::fmt(k <= n ? d.shownLength(k) : 0.0, mask));
+    for (int j = 1; j <= yagi::kMaxRowSpacings; ++j)
+        u.rows.spacing(j)->setCaption(rf::fmt(j < n ? d.Spacing[j - 1] : 0.0, mask));
 }
 
 void Form170::ClearResults()

@@ -290,6 +290,41 @@ TEST_F(Form170Test, RowsFollowTheLastComputedCount)
     EXPECT_NEAR(mid, (dynamic_cast<rf::Line &>(d.control("Line2")).x1 + bar.x1) / 2, 1);
 }
 
+// Every press writes the boom, the count and the gain, then all seventeen
+// element labels and all sixteen spacing labels: 0.0 for the elements and
+// spacings the chosen design does not have, so no row keeps its design
+// caption or a longer design's value, whatever the mounting adds.
+TEST_F(Form170Test, EveryPressWritesAllRows)
+{
+    PageDriver d("Form170");   // N = 2 at start-up
+    auto expectUnusedRowsZero = [&](int n) {
+        for (int k = n + 1; k <= 17; ++k)
+            EXPECT_EQ(cap(d, QStringLiteral("Label%1").arg(k).toUtf8().constData()), "0.0") << "element " << k;
+        for (int j = n; j <= 16; ++j)
+            EXPECT_EQ(cap(d, QStringLiteral("Label%1").arg(17 + j).toUtf8().constData()), "0.0") << "spacing " << j;
+    };
+    {
+        SCOPED_TRACE("start-up");
+        expectUnusedRowsZero(2);
+    }
+    compute(d, {"144", "25.4", "25.4", "20"}, 17, "Option8");
+    for (int i = 1; i <= 33; ++i)
+        EXPECT_NE(cap(d, QStringLiteral("Label%1").arg(i).toUtf8().constData()), "0.0") << i;
+    compute(d, {"144", "25.4", "25.4", "20"}, 3, "Option8");   // a boom correction on the three elements only
+    {
+        SCOPED_TRACE("after seventeen elements");
+        expectUnusedRowsZero(3);
+        for (int i : {1, 2, 3, 18, 19})
+            EXPECT_NE(cap(d, QStringLiteral("Label%1").arg(i).toUtf8().constData()), "0.0") << i;
+    }
+    d.press("Command2");
+    d.press("Command1");
+    {
+        SCOPED_TRACE("after a clear");
+        expectUnusedRowsZero(3);
+    }
+}
+
 // Options with a refused input: N = 3, 5, 6, 12, 17 clear first, N = 2, 4,
 // 15 keep the results; the drawing keeps the last design either way.
 TEST_F(Form170Test, CountOptionsWithABadInput)
