@@ -119,8 +119,13 @@ void Form513::Command1_Click()
         TDesign(true, Rk / Rp);
     if (Rp > Rk)
         TDesign(false, Rp / Rk);
-    if (Rp == Rk)
+    if (Rp == Rk) {
         pn::compensate(u.schematic, f, Xk, values, 1, pn::reactanceMask(1));
+        // X1 = −Xκ is written also when there is nothing to cancel; its
+        // label stays hidden then.
+        if (Xk == 0)
+            u.schematic.at(1).reactance->setCaption(rf::fmt(-Xk, pn::reactanceMask(1)));
+    }
 }
 
 // Phase, Q and Δf from the phase as entered, then the design with the sign

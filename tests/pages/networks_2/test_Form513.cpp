@@ -143,11 +143,11 @@ TEST_F(Form513Test, EqualResistancesCancelXkInArmOne)
          with(emptied, {{"Label5", "L1="}, {"Label2", "2.58 μΗ"}, {"Label10", "30.00 Ω = X1"}}),
          {"Image9", "Label10", "Line5", "Line9", "Image4"},
          concat(otherArms, {"Image1", "Image5"})},
-        {"Xk 0: a straight wire",
+        {"Xk 0: a straight wire, X1 = −Xk written behind its hidden label",
          {{"Text3", "50"}},
          nullptr,
          {},
-         emptied,
+         with(emptied, {{"Label10", "0.00 Ω = X1"}}),
          {"Line5", "Line9"},
          concat(concat(otherArms, armElement(1)), {"Label10", "Image4", "Image5"})},
     });
