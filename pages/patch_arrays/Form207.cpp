@@ -156,7 +156,7 @@ void Form207::Command1_Click()
     u.Label18->setCaption(rf::fmt(lambda0, cm));
     if (!rf::inputOk(er > 0, QStringLiteral(" Δωστε την διηλεκτρικη σταθερα του μονωτικου υλικου εr > 0 ")) ||
         !rf::inputOk(h > 0 && h <= 0.1 * lambda0,
-                     QStringLiteral(" Δωστε το παχος του μονωτικου υλικου ,μεταξυ: 0<h<0.1*λο  "),
+                     QStringLiteral(" Δωστε το παχος του μονωτικου υλικου ,μεταξυ: 0<h<0.1*λo  "),
                      rf::fmt(3 / f, QStringLiteral("####0.00 cm >= h"))))
         return;
     const double pi = 4 * std::atan(1.0);

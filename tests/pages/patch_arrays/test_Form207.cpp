@@ -56,7 +56,8 @@ TEST_F(Form207Test, ThicknessUpToATenthOfTheWavelength)
     EXPECT_EQ(accepted, u("5.00 cm"));
 
     d.type("Text3", u("1.01"));
-    rftest::expectMessage(u("1.00 cm >= h"), u(" Δωστε το παχος του μονωτικου υλικου ,μεταξυ: 0<h<0.1*λο  "),
+    // "λo" of the message is a Greek lambda and a Latin o.
+    rftest::expectMessage(u("1.00 cm >= h"), u(" Δωστε το παχος του μονωτικου υλικου ,μεταξυ: 0<h<0.1*λo  "),
                           rf::MsgResult::OK, rf::MsgIcon::Information);
     d.press("Command1");
     EXPECT_EQ(d.caption("Label1"), accepted);
@@ -69,7 +70,7 @@ TEST_F(Form207Test, RefusalsAfterTheWavelengthLeaveItWritten)
     } cases[] = {
         {"zero f", "0", "1", "0.6", "ΠΡΟΣΟΧΗ ", " Δωστε συχνοτητα f(GHZ)>0", "12.29 cm"},
         {"zero εr", "3", "0", "0.6", "ΠΡΟΣΟΧΗ ", " Δωστε την διηλεκτρικη σταθερα του μονωτικου υλικου εr > 0 ", "10.00 cm"},
-        {"zero h", "3", "1", "0", "1.00 cm >= h", " Δωστε το παχος του μονωτικου υλικου ,μεταξυ: 0<h<0.1*λο  ", "10.00 cm"},
+        {"zero h", "3", "1", "0", "1.00 cm >= h", " Δωστε το παχος του μονωτικου υλικου ,μεταξυ: 0<h<0.1*λo  ", "10.00 cm"},
     };
     dipole_cases::eachCase("Form207", cases, [](PageDriver &d, const auto &c) {
         d.type("Text1", u(c.f));
