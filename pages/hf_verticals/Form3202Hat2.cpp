@@ -353,13 +353,15 @@ bool Form3202Hat2::coilAndEfficiency(double f, double XL, double q, double theta
     Rrad = !(h1 / 100 < h2) ? RradHatAnwL(theta1) : middleRrad;
     u.results.Label8->setCaption(rf::fmt(Rrad, QStringLiteral("####0.00 Ω")));
     const double Rin = Rg + Rrad + Rcb;
+    u.results.Label25->setCaption(rf::fmt(Rin, QStringLiteral("####0.00 Ω=Rin")));
     // A coil of negative reactance has a negative loss: with a low Q the
     // input resistance can fall to zero or below, which nothing can match.
+    // It is shown, but neither kept nor carried into the efficiency and the
+    // matching.
     if (!rf::inputOk(Rin > 0, QStringLiteral(" Η αντισταση εισοδου βγαινει Rin <= 0 ,αλλαξτε τα δεδομενα "
                                              "(πχ αυξηστε το Q πηνιων) ")))
         return false;
     keptRin = Rin;
-    u.results.Label25->setCaption(rf::fmt(Rin, QStringLiteral("####0.00 Ω=Rin")));
     u.results.Label4->setCaption(rf::fmt(lv::ratio(Rrad, Rin), QStringLiteral("####0.00 %")));
     return true;
 }

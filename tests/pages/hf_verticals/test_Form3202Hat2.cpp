@@ -251,13 +251,14 @@ TEST_F(Form3202Hat2Test, HeightMessageBeforeAnyDesignWithoutAHat)
 }
 
 // A coil of negative reactance with Q 1 has a negative loss: XL −237.11 Ω,
-// L −8.70 μΗ, then an input resistance of −19.19 Ω. Refused before the
-// efficiency and the section.
+// L −8.70 μΗ, then an input resistance of −19.19 Ω, which its step shows.
+// Refused before the efficiency and the section.
 TEST_F(Form3202Hat2Test, InputResistanceAtOrBelowZeroIsRefused)
 {
     PageDriver d("Form3202Hat2");
     d.choose("Option11");
-    const auto before = captions(d, {"Label25", "Label4", "Label3", "Label7", "Label34", "Label35"});
+    ASSERT_EQ(d.caption("Label25").toStdString(), "36.15 Ω=Rin");
+    const auto before = captions(d, {"Label4", "Label3", "Label7", "Label34", "Label35"});
     const double matchingL = page().matchingInductance();
     typeAll(d, {{"Text1", "4.338"}, {"Text3", "11.46"}, {"Text5", "4.7"}, {"Text2", "58"}, {"Text4", "393"},
                 {"Text7", "1"}, {"Text8", "0"}});
@@ -267,7 +268,8 @@ TEST_F(Form3202Hat2Test, InputResistanceAtOrBelowZeroIsRefused)
     EXPECT_EQ(rftest::messages().shown.size(), 1u);
     EXPECT_EQ(d.caption("Label31").toStdString(), "-237.11 Ω=ΧL");
     EXPECT_EQ(d.caption("Label5").toStdString(), "-8.70 μΗ");
-    EXPECT_EQ(captions(d, {"Label25", "Label4", "Label3", "Label7", "Label34", "Label35"}), before);
+    EXPECT_EQ(d.caption("Label25").toStdString(), "-19.19 Ω=Rin");
+    EXPECT_EQ(captions(d, {"Label4", "Label3", "Label7", "Label34", "Label35"}), before);
     EXPECT_EQ(page().matchingInductance(), matchingL);
 }
 
