@@ -112,9 +112,10 @@ void Form209::slotOffset(rf::FaultTrap &trap, double a, double b, int N, rf::Qua
         return (*lg / lamda) * 2.09 * (a / b) * c * c;
     });
     const rf::Quantity r = values_.r = trap.step({g1}, [&] { return g / *g1; });
-    const rf::Quantity phi = trap.step({r}, [&] { return Arcsin(*r); });
-    // The root is taken of the angle itself (close to (a/π)·arcsin √r for small r).
-    const rf::Quantity x = values_.x = trap.step({phi}, [&] { return std::sqrt(*phi) * a / pi; });
+    // A slot at offset x presents g1·sin²(π·x/a): the offset that gives g is
+    // x = (a/π)·arcsin √(g/g1). No offset gives r = g/g1 ≥ 1.
+    const rf::Quantity phi = trap.step({r}, [&] { return Arcsin(std::sqrt(*r)); });
+    const rf::Quantity x = values_.x = trap.step({phi}, [&] { return *phi * a / pi; });
     trap.show(ui_.Label35, kMm, {x}, [&] { return *x * 10; });
     trap.show(ui_.Label9, kMm, {x, w}, [&] { return (*x - *w / 2) * 10; });
 }

@@ -1,8 +1,12 @@
 // The slotted guide with longitudinal slots: the worked example with its
 // unrounded values, the side and count checks, the guide-size window, the
-// offset whose arcsine faults, the rounding of N, clear and refill.
+// slot offset against the slot conductance it gives, the offset whose
+// arcsine faults, the rounding of N, clear and refill.
 #include "pages/slot_arrays/Form209.h"
+#include "platform/numbers.h"
 #include "tests/pages/slot_arrays/slot_guide_cases.h"
+
+#include <cmath>
 
 using namespace slot_guide_cases;
 using rftest::PageDriver;
@@ -11,7 +15,7 @@ namespace {
 
 const Captions kDefaults = joined(kGuideDefaults, {
     {"Label19", "9.2 dbi"},      {"Label15", "6.07 cm"},           {"Label10", "6.94 mm"},
-    {"Label35", "14.41 mm"},     {"Label9", "10.94 mm"},           {"Label1", "3.97 cm=λg/4"},
+    {"Label35", "14.90 mm"},     {"Label9", "11.43 mm"},           {"Label1", "3.97 cm=λg/4"},
     {"Label2", "7.94 cm=λg/2"},  {"Label3", "7.94 cm=λg/2"},       {"Label4", "7.94 cm=λg/2"},
     {"Label5", "15.88 cm=λg"},   {"Label6", "3.97 cm=λg/4"},       {"Label7", "79.41 cm=(N/2+1)λg"},
     {"Label8", "10.00 cm"},      {"Label28", "90 μρς"},            {"Label29", "19.9 μρς"},
@@ -35,7 +39,7 @@ TEST_F(Form209Test, OpensWithTheWorkedExample)
 
     const Form209::Values &v = static_cast<Form209 &>(d.page()).values();
     expectUnrounded({{v.lamda, 12.43781}, {v.lg, 15.88270}, {v.h, 2.69558}, {v.G, 9.22240}, {v.L, 6.07228},
-                     {v.g1, 0.613970}, {v.r, 0.203593}, {v.x, 1.441302}, {v.thetaV, 19.85169}});
+                     {v.g1, 0.613970}, {v.r, 0.203593}, {v.x, 1.490085}, {v.thetaV, 19.85169}});
 }
 
 TEST_F(Form209Test, OpensFromTheMicrowaveIndex) { expectOpensFromIndex("Form209", 13, "Label19", "9.2 dbi"); }
@@ -101,10 +105,45 @@ TEST_F(Form209Test, OutsideTheGuideSizeWindowTheOffsetsStay)
         d.press(u("Command1"));
         EXPECT_EQ(rftest::messages().shown.size(), 1u);
         EXPECT_EQ(d.caption(u("Label14")).toStdString(), c.guide);
-        EXPECT_EQ(d.caption(u("Label35")), u("14.41 mm"));
-        EXPECT_EQ(d.caption(u("Label9")), u("10.94 mm"));
+        EXPECT_EQ(d.caption(u("Label35")), u("14.90 mm"));
+        EXPECT_EQ(d.caption(u("Label9")), u("11.43 mm"));
         EXPECT_EQ(d.caption(u("Label28")), u("90 μρς"));
         EXPECT_EQ(d.caption(u("Label29")).toStdString(), c.vertical);
+        rftest::resetPages();
+    }
+}
+
+// A longitudinal slot at offset x from the centre line presents the
+// conductance g1·sin²(π·x/a); each of the N slots must present g = 1/N. The
+// offset shown, put back into that formula with g1 computed here from the
+// guide, gives 1/N again (to the 0.01 mm of the label).
+TEST_F(Form209Test, TheOffsetGivesEachSlotItsConductance)
+{
+    const struct {
+        const char *f, *N, *a, *b;
+    } cases[] = {
+        {"2412", "8", "10", "4"}, {"2412", "4", "10", "4"}, {"2412", "16", "10", "4"},
+        {"2412", "6", "10", "5"}, {"2412", "2", "10", "4"}, {"2300", "10", "10", "5.5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.f << " MHz, N " << c.N << ", a " << c.a << ", b " << c.b);
+        PageDriver d("Form209");
+        d.type(u("Text1"), u(c.f));
+        d.type(u("Text2"), u(c.N));
+        d.type(u("Text3"), u(c.a));
+        d.type(u("Text4"), u(c.b));
+        d.press(u("Command1"));
+        const double f = rf::val(u(c.f)), N = rf::val(u(c.N)), a = rf::val(u(c.a)), b = rf::val(u(c.b));
+        const double lamda = 30000 / f;
+        const double lg = lamda / std::sqrt(1 - std::pow(lamda / (2 * a), 2));
+        const double k = std::cos(0.464 * M_PI * lamda / lg) - std::cos(0.464 * M_PI);
+        const double g1 = lg / lamda * 2.09 * (a / b) * k * k;
+        const QString shown = d.caption(u("Label35"));
+        ASSERT_TRUE(shown.endsWith(u(" mm"))) << shown.toStdString();
+        const double x = rf::val(shown) / 10;   // cm
+        EXPECT_NEAR(g1 * std::pow(std::sin(M_PI * x / a), 2), 1 / N, 2e-4);
+        // The near edge is half a slot width (a·0.0625/0.9) nearer the centre line.
+        EXPECT_NEAR(rf::val(d.caption(u("Label9"))), rf::val(shown) - a * 0.0625 / 0.9 * 5, 0.011);
         rftest::resetPages();
     }
 }
