@@ -1,5 +1,6 @@
 #include "pages/matching_methods/Form166.h"
 
+#include "app/input_check.h"
 #include "lib/module1.h"
 #include "pages/matching_methods/matching_page.h"
 #include "platform/numbers.h"
@@ -77,7 +78,8 @@ void Form166::Form_Load()
 void Form166::Form_Activate() { ui_.Command1->click(); }
 
 // No input is tested before the computation: a geometry or impedance the
-// formulas cannot take stops it as an arithmetic fault, after A is shown.
+// formulas cannot take stops it as an arithmetic fault, after A is shown; a
+// design that needs a rod of negative length is refused after A.
 void Form166::Command1_Click()
 {
     Ui &u = ui_;
@@ -93,6 +95,11 @@ void Form166::Command1_Click()
     u.Label11->setCaption(rf::fmt(A_, QStringLiteral("####0.00 cm")));
     rod_ = matching::rodBesideDipole(d1_, d2_, S_);
     omega_ = matching::exactOmega(f_, lambda_, R_, X_, Z0_, rod_);
+    // A rod angle below zero asks for a rod of negative length: the rod and
+    // Cω cannot bring this dipole to Z0, as the gamma page refuses the rods
+    // it cannot build.
+    if (!rf::inputOk(omega_.B > 0, QStringLiteral(" Αλλαξτε την Rd η την Xd η το d1 η το d2 η το S ")))
+        return;
     const QString pF = QStringLiteral("####0.0 pF");
     u.Label9->setCaption(rf::fmt(omega_.Cs, pF));
     u.Label10->setCaption(rf::fmt(omega_.B, QStringLiteral("####0.0 cm")));

@@ -42,7 +42,14 @@ double ln(double x)
 double arcosh(double x) { return ln(x + root(x * x - 1)); }
 } // namespace
 
-double wavelength(double light, double f) { return ratio(light, f); }
+double wavelength(double light, double f)
+{
+    // A negative frequency has no wavelength either: it would only turn
+    // every length and capacitance negative.
+    if (f < 0)
+        throw rf::ArithmeticFault("negative frequency");
+    return ratio(light, f);
+}
 
 RodBesideDipole rodBesideDipole(double d1, double d2, double S)
 {

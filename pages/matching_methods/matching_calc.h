@@ -19,7 +19,7 @@ namespace matching {
 inline constexpr double kLightExact = 299.8;
 inline constexpr double kLightRounded = 300;
 
-// λ = c / f in metres; f = 0 is a fault.
+// λ = c / f in metres; f ≤ 0 is a fault.
 double wavelength(double light, double f);
 
 // ---- rod beside a dipole ------------------------------------------------------------

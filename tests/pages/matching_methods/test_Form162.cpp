@@ -120,6 +120,7 @@ TEST_F(Form162Test, UntestedInputsFaultOnceAfterA)
     } cases[] = {
         {"f = 0", {{"Text1", "0"}}, previousA},
         {"empty frequency", {{"Text1", ""}}, previousA},
+        {"negative frequency: no wavelength either", {{"Text1", "-1"}}, previousA},
         {"negative d1", {{"Text2", "-30"}}, previousA},
         {"d1 = 0", {{"Text2", "0"}}, "1055.63 cm"},
         {"d2 = 0", {{"Text3", "0"}}, "1014.51 cm"},

@@ -1,6 +1,7 @@
 // The fishbone's gamma page: its start-up design, the element length from
-// the two shortening tables, the refusal it shares with Form162, the
-// fishbone hand-off simulated as Form3406 will make it, focus and Enter.
+// the two shortening tables, the refusal it shares with Form162, no design
+// without a frequency above zero, the fishbone hand-off simulated as
+// Form3406 will make it, focus and Enter.
 #include "pages/matching_methods/Form162c.h"
 #include "platform/numbers.h"
 #include "tests/pages/matching_methods/matching_test_support.h"
@@ -63,6 +64,28 @@ TEST_F(Form162cTest, ElementLengthAndRefusals)
         d.type("Text5", "30.44");
         d.type("Text6", "-30.44");
         d.press("Command1");
+    }
+}
+
+// No frequency above zero, no wavelength: f = 0 and f = −1 (which would make
+// λ = 300/f negative, and with it A, B and C) give the one fault message,
+// as on the dipole's gamma and omega pages, before any result is written.
+TEST_F(Form162cTest, AFrequencyOfZeroOrLessHasNoDesign)
+{
+    for (const char *f : {"0", "-1", "-145"}) {
+        SCOPED_TRACE(f);
+        rftest::resetPages();
+        PageDriver d("Form162c");
+        const std::vector<std::string> before = {cap(d, "Label11"), cap(d, "Label10"), cap(d, "Label9"),
+                                                 cap(d, "Label28"), cap(d, "Label29"), cap(d, "Label17")};
+        d.type("Text1", u(f));
+        expectFault();
+        const size_t shown = rftest::messages().shown.size();
+        d.press("Command1");
+        EXPECT_EQ(rftest::messages().shown.size(), shown + 1);
+        EXPECT_EQ((std::vector<std::string>{cap(d, "Label11"), cap(d, "Label10"), cap(d, "Label9"), cap(d, "Label28"),
+                                            cap(d, "Label29"), cap(d, "Label17")}),
+                  before);
     }
 }
 

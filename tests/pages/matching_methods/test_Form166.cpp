@@ -1,9 +1,12 @@
 // The exact omega page: its worked example, the inputs it does not test (one
-// fault message, A already new), clearing, activation, Enter, menus.
+// fault message, A already new), the rod it cannot build, clearing,
+// activation, Enter, menus.
 #include "pages/matching_methods/Form166.h"
 #include "tests/pages/matching_methods/matching_test_support.h"
 
 #include <QApplication>
+
+#include <cmath>
 
 using namespace matching_test;
 using rftest::PageDriver;
@@ -54,6 +57,7 @@ TEST_F(Form166Test, UntestedInputsFaultOnceAfterA)
         const char *A;
     } cases[] = {
         {"f = 0", {{"Text1", "0"}}, previousA},
+        {"negative frequency: no wavelength either", {{"Text1", "-1"}}, previousA},
         {"negative d1", {{"Text2", "-19.05"}}, previousA},
         {"spacing (d1 + d2)/2", {{"Text4", "12.7"}}, "971.66 cm"},
         // c1 … c3 round to just above 1 here: B 499.7 cm, Cσ 132.9 pF would show.
@@ -83,6 +87,40 @@ TEST_F(Form166Test, UntestedInputsFaultOnceAfterA)
         EXPECT_EQ(cap(d, "Label9"), oldCs);
         EXPECT_EQ(cap(d, "Label29"), oldXin);
     }
+}
+
+// The rod, shorted to the dipole at its outer end and no longer than the
+// dipole half it runs beside (under λ/4), presents an inductive susceptance
+// Br = −cot(βB)/Zγ < 0. To bring the stepped-up dipole G + jBs with Cω's K0
+// to 1/Z0 it must present −(Bm + Bs + K0), computed here from the dipole:
+// with R 10, X +20 that is capacitive, so no rod exists (the rod angle's
+// principal value would show a negative length). Refused after A, with the
+// gamma page's message; the other results keep what they showed.
+TEST_F(Form166Test, ARodOfNegativeLengthIsRefused)
+{
+    const double f = 15, d1 = 19.05, d2 = 6.35, S = 76.2, Z0 = 50;
+    const double r = d1 / d2, v = 2 * S / d2;
+    const double alpha = std::acosh((v * v - r * r + 1) / (2 * v)) / std::acosh((r * r + v * v - 1) / (2 * v * r));
+    auto neededRod = [&](double R, double X) {
+        const double P = (1 + alpha) * (1 + alpha) * R / 2, Q = (1 + alpha) * (1 + alpha) * X / 2;
+        const double G = P / (P * P + Q * Q), Bs = -Q / (P * P + Q * Q);
+        const double Bm = std::sqrt(G / Z0 - G * G), K0 = 2 * M_PI * f * (299.8 / f) * 1e-6;
+        return -(Bm + Bs + K0);
+    };
+    EXPECT_GT(neededRod(10, 20), 0);
+    EXPECT_LT(neededRod(10, -20), 0);
+
+    PageDriver d("Form166");
+    d.type("Text5", "10");
+    d.type("Text6", "20");
+    expectInputMessage(" Αλλαξτε την Rd η την Xd η το d1 η το d2 η το S ");
+    d.press("Command1");
+    EXPECT_TRUE(rftest::messages().expected.empty());
+    expectShown(d, kAtOpening);
+    // X −20 needs an inductive rod: 42.4 cm.
+    d.type("Text6", "-20");
+    d.press("Command1");
+    EXPECT_EQ(cap(d, "Label10"), "42.4 cm");
 }
 
 TEST_F(Form166Test, ClearKeepsCwRinAndXin)
