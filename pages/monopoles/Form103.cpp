@@ -127,6 +127,11 @@ void Form103::Command1_Click()
     u.Label3->setCaption(rf::fmt(L1, kMicrohenries));
     S = 0.0075 * lambda;
     u.Label14->setCaption(rf::fmt(S, kMetres));
+    // The gamma feed needs a tower shorter than λ/4, whose top wire makes up
+    // the quarter wave (a taller one would need a wire of negative length);
+    // the T network above serves a tower of any height.
+    if (!rf::inputOk(h < lambda / 4, QStringLiteral(" Δωστε υψος πυργου h<λ/4 ")))
+        return;
     Cg = 6 * lambda;
     u.Label10->setCaption(rf::fmt(Cg, kPicofarads));
     Sg = 0.0075 * lambda;

@@ -1,13 +1,16 @@
 // The tower as a low-band vertical (Form103) and its picture page Form103b:
 // the start-up and 160 m designs, the capacitors at their reactance at f, a
-// tower taller than resonance, the checks in order, the clear, the coil
+// tower too tall for the gamma feed, the checks in order, the clear, the coil
 // hand-off from the label and from the menu bar, and "Αλλη διαταξη".
+#include "platform/numbers.h"
 #include "tests/pages/monopoles/base_match_cases.h"
 #include "tests/support/driver.h"
 #include "tests/support/page_test.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using rftest::PageDriver;
 
@@ -39,9 +42,9 @@ TEST_F(Form103Test, TheDesignsOfTheTower)
     const Case cases[] = {
         {"160 m", "1.83", "0.4", "14",
          {"290 pF", "387 pF", "35 μΗ", "1.23 m", "984 pF", "1.23 m", "0.12 m", "6.56 m", "27.46 m"}},
-        // Taller than resonance: the completing wire comes out negative.
-        {"a 30 m tower on 80 m", "3.78", "0.4", "30",
-         {"140 pF", "187 pF", "17 μΗ", "0.60 m", "476 pF", "0.60 m", "0.12 m", "3.17 m", "-8.98 m"}},
+        // Just under λ/4 = 19.84 m: a short completing wire.
+        {"a 19.8 m tower on 80 m", "3.78", "0.4", "19.8",
+         {"140 pF", "187 pF", "17 μΗ", "0.60 m", "476 pF", "0.60 m", "0.12 m", "3.17 m", "0.82 m"}},
         {"decimal commas", "3,78", "0,4", "14", kStartUp},
     };
     PageDriver d("Form103");
@@ -84,6 +87,39 @@ TEST_F(Form103Test, ChecksInTheirOrderLeaveTheResults)
         d.press("Command1");
         EXPECT_TRUE(rftest::messages().expected.empty());
         expectResults(d, kStartUp);
+    }
+}
+
+// The gamma feed is for a tower shorter than λ/4 = 75/f m, whose top wire
+// makes up the quarter wave: on 40 m the 14 m tower would need a wire of
+// −2.75 m. A tower of λ/4 or more is refused after the T network, which
+// serves a tower of any height; the gamma results keep what they showed.
+TEST_F(Form103Test, ATowerOfAQuarterWaveOrMoreHasNoGammaFeed)
+{
+    struct Case {
+        const char *name, *f, *h;
+        std::array<const char *, 4> tNetwork;
+    };
+    const Case cases[] = {
+        {"14 m on 40 m", "7.05", "14", {"75 pF", "100 pF", "9 μΗ", "0.32 m"}},
+        {"30 m on 80 m", "3.78", "30", {"140 pF", "187 pF", "17 μΗ", "0.60 m"}},
+        {"exactly λ/4 on 80 m", "3.75", "20", {"141 pF", "189 pF", "17 μΗ", "0.60 m"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const double f = rf::val(u(c.f)), h = rf::val(u(c.h));
+        EXPECT_GE(h, 75 / f);   // λ/4 in m
+        rftest::resetPages();
+        PageDriver d("Form103");
+        d.type("Text1", u(c.f));
+        d.type("Text3", u(c.h));
+        rftest::expectMessage(u("ΠΡΟΣΟΧΗ "), u(" Δωστε υψος πυργου h<λ/4 "), rf::MsgResult::OK,
+                              rf::MsgIcon::Information);
+        d.press("Command1");
+        EXPECT_TRUE(rftest::messages().expected.empty());
+        Results expected = kStartUp;
+        std::copy(c.tNetwork.begin(), c.tNetwork.end(), expected.begin());
+        expectResults(d, expected);
     }
 }
 
