@@ -149,7 +149,12 @@ void Form101::Command5_Click()
         !rf::inputOk(f2 > 0, QStringLiteral(" Δωστε συχνοτητα f2 > 0 ")) ||
         !rf::inputOk(d2 > 0, QStringLiteral(" Δωστε διαμετρο d2 > 0 ")))
         return;
-    M2 = L2(f1, f2, d1, d2, M1);
+    // The reactance formula holds near half-wave resonance: an M1 far from
+    // λ/2 at f1 carries it to a new length of zero or less.
+    const double length = L2(f1, f2, d1, d2, M1);
+    if (!rf::inputOk(length > 0, QStringLiteral(" Δωστε μηκος Μ1 κοντα στο λ/2 = 149.9/f1 (m) ")))
+        return;
+    M2 = length;
     u.Label1->setCaption(rf::fmt(M2, QStringLiteral("####0.000 m")));
 }
 

@@ -1,13 +1,17 @@
 // Element length scaling (Form101): Schelkunoff's rescaling with each
 // diameter taken against its own frequency's wavelength (an element scaled
 // with the wavelength scales exactly), the five checks in their order, the
-// clear and the activation that computes again, the opening from the index.
+// element too far from resonance for the formula, the clear and the
+// activation that computes again, the opening from the index.
 #include "pages/monopoles/Form101.h"
+#include "platform/numbers.h"
 #include "tests/support/driver.h"
 #include "tests/support/page_test.h"
 #include "tests/support/scripted.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using rftest::PageDriver;
 
@@ -86,6 +90,42 @@ TEST_F(Form101Test, ChecksInTheirOrderLeaveTheResult)
         d.press("Command5");
         EXPECT_TRUE(rftest::messages().expected.empty());
         EXPECT_EQ(d.caption("Label1").toStdString(), "9.840 m");
+    }
+}
+
+// Schelkunoff's reactance holds near half-wave resonance. An M1 far from
+// λ/2 at f1 (a 144 MHz element entered at 7.05 MHz) carries the formula to
+// a new length of zero or less, which no element has: refused, the last
+// result stays. The new length (149.9/f2)·(1 + δ1·K1/K2) with δ1 the
+// deviation of M1 from λ1/2 and K = 430.3·log10(2λ/d) − 320 for each
+// element at its own frequency, computed here, is not above zero.
+TEST_F(Form101Test, AnElementFarFromResonanceIsRefused)
+{
+    const std::array<const char *, 5> cases[] = {
+        {"7.05", "9.525", "0.9466", "14.2", "22.225"},   // M2 −2.204 m
+        {"14.2", "2", "1", "144", "9.525"},
+    };
+    for (const auto &in : cases) {
+        SCOPED_TRACE(in[0]);
+        const double f1 = rf::val(u(in[0])), d1 = rf::val(u(in[1])), M1 = rf::val(u(in[2]));
+        const double f2 = rf::val(u(in[3])), d2 = rf::val(u(in[4]));
+        const double K1 = 430.3 * std::log10(599600 / f1 / d1) - 320;
+        const double K2 = 430.3 * std::log10(599600 / f2 / d2) - 320;
+        const double delta1 = M1 / (149.9 / f1) - 1;
+        EXPECT_LE(149.9 / f2 * (1 + delta1 * K1 / K2), 0);
+
+        PageDriver d("Form101");
+        typeAll(d, in);
+        rftest::expectMessage(u("ΠΡΟΣΟΧΗ "), u(" Δωστε μηκος Μ1 κοντα στο λ/2 = 149.9/f1 (m) "), rf::MsgResult::OK,
+                              rf::MsgIcon::Information);
+        d.press("Command5");
+        EXPECT_TRUE(rftest::messages().expected.empty());
+        EXPECT_EQ(d.caption("Label1").toStdString(), "9.840 m");
+        // The same element near its half wave at 7.05 MHz scales as usual.
+        d.type("Text3", rf::numText(149.9 / f1));
+        d.press("Command5");
+        EXPECT_GT(rf::val(d.caption("Label1")), 0);
+        rftest::resetPages();
     }
 }
 
