@@ -126,7 +126,11 @@ void Form11b::Command1_Click()
     D = rf::val(ui_.Text1->text());
     d = rf::val(ui_.Text2->text());
     if (!rf::inputOk(D > 0, QStringLiteral(" Δωστε την μεση διαμετρο ή την πλευρα της σπειρας σε (mm) ")) ||
-        !rf::inputOk(d > 0, QStringLiteral(" Δωστε την διαμετρο του αγωγου της σπειρας σε (mm) ")))
+        !rf::inputOk(d > 0, QStringLiteral(" Δωστε την διαμετρο του αγωγου της σπειρας σε (mm) ")) ||
+        // A wire this thick leaves the triangle hardly a hole (none from D/√3
+        // on), and its inductance (3μ0/2π)·D·(ln(2D/d) − 1.405) falls to zero
+        // at d = 0.491·D: no turn has an inductance of zero or less.
+        !rf::inputOk(d < 0.49 * D, QStringLiteral(" Δωστε την διαμετρο του αγωγου της σπειρας d < 0.49*D ")))
         return;
     // In centimetres from here on: the size of every shape and the wire.
     D /= 10;

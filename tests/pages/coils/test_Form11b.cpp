@@ -21,6 +21,8 @@ const Pairs kExample = {{"Label6", "0.104 μΗ"}, {"Label5", "0.126 μΗ"}, {"La
                         {"Label1", "50.0 mm"},  {"Label2", "50.0 mm"},  {"Label11", "50.0 mm"},
                         {"Label12", "50.0 mm"}, {"Label13", "50.0 mm"}};
 
+const char *const kThickWire = " Δωστε την διαμετρο του αγωγου της σπειρας d < 0.49*D ";
+
 struct Case {
     const char *what;
     const char *D, *d;
@@ -30,9 +32,13 @@ struct Case {
 
 const Case kCases[] = {
     {"the example turn", "50", "2", nullptr, {}},
-    {"wire thick against the turn: circle and triangle go negative", "10", "40", nullptr,
-     {{"Label6", "-0.008 μΗ"}, {"Label5", "0.004 μΗ"}, {"Label10", "-0.013 μΗ"}, {"Label1", "10.0 mm"},
-      {"Label13", "10.0 mm"}}},
+    // The wire may be up to 0.49·D thick: the triangle's inductance reaches
+    // zero at 0.491·D (and a wire of D/√3 fills the triangle).
+    {"a thick wire still under 0.49·D", "50", "20", nullptr,
+     {{"Label6", "0.031 μΗ"}, {"Label5", "0.041 μΗ"}, {"Label10", "0.006 μΗ"}, {"Label1", "50.0 mm"},
+      {"Label13", "50.0 mm"}}},
+    {"a wire of 0.49·D", "50", "24.5", kThickWire, {}},
+    {"a wire four times the turn", "10", "40", kThickWire, {}},
     {"empty size", "", "2", " Δωστε την μεση διαμετρο ή την πλευρα της σπειρας σε (mm) ", {}},
     {"empty wire", "50", "", " Δωστε την διαμετρο του αγωγου της σπειρας σε (mm) ", {}},
     {"both empty: the size is asked first", "", "", " Δωστε την μεση διαμετρο ή την πλευρα της σπειρας σε (mm) ", {}},
@@ -112,6 +118,28 @@ TEST_F(Form11bTest, TriangleAgreesWithTheSumOverItsSides)
         loops.press(QStringLiteral("Command10"));
         EXPECT_EQ(d.caption(QStringLiteral("Label10")), loops.caption(QStringLiteral("Label8")));
     }
+}
+
+// The refused wires give turns that cannot exist: the triangle summed over
+// its sides (as above) has an inductance below zero with a 60 mm wire on a
+// 50 mm turn, a wire that is thicker than the turn itself and than the
+// triangle's inscribed circle D/√3.
+TEST_F(Form11bTest, ARefusedWireMakesNoTurn)
+{
+    const double l = 0.05, a = 0.03;   // m: 50 mm sides, 60 mm wire
+    const double r = std::sqrt(l * l + a * a);
+    const double self = 0.2 * (l * std::log((l + r) / a) - r + a);
+    const double mutual = 0.2 * std::cos(M_PI / 3) * 2 * l * std::atanh(0.5);
+    EXPECT_LT(3 * self - 6 * mutual, 0);
+    EXPECT_GT(2 * a, l / std::sqrt(3.0));
+
+    rftest::PageDriver d("Form11b");
+    d.type(QStringLiteral("Text1"), QStringLiteral("50"));
+    d.type(QStringLiteral("Text2"), QStringLiteral("60"));
+    rftest::expectMessage(QStringLiteral("ΠΡΟΣΟΧΗ "), u(kThickWire), rf::MsgResult::OK, rf::MsgIcon::Information);
+    d.press(QStringLiteral("Command1"));
+    for (const auto &[label, text] : kExample)
+        EXPECT_EQ(d.caption(u(label)).toStdString(), text) << label;
 }
 
 TEST_F(Form11bTest, OwnMenuCaptions)
