@@ -4,19 +4,166 @@
 #include "platform/picture_cache.h"
 #include "platform/system.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace rf {
+
+namespace {
+// The window frame (border and caption) of the last window seen with one;
+// before any, a frame of the usual size.
+QMargins g_frame(4, 30, 4, 4);
+
+void rememberFrame(const QWidget &w)
+{
+    const QRect outer = w.frameGeometry(), inner = w.geometry();
+    if (outer == inner)
+        return;   // not framed yet
+    g_frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+}
+
+int menuBarHeight(QMainWindow &w)
+{
+    QMenuBar *bar = w.menuBar();
+    return bar && !bar->actions().isEmpty() ? bar->sizeHint().height() : 0;
+}
+
+QSize designWindowSize(Form &f)
+{
+    return {toPx(f.clientWidthTw()), toPx(f.clientHeightTw()) + menuBarHeight(f)};
+}
+
+// The window size for the design client area on the window's screen: the
+// design size where it fits the screen's available area, else as much as
+// the area allows.
+QSize fittedSize(Form &f)
+{
+    QSize want = designWindowSize(f);
+    const QScreen *s = f.screen() ? f.screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return want;
+    const QRect avail = s->availableGeometry();
+    const QSize room(avail.width() - g_frame.left() - g_frame.right(),
+                     avail.height() - g_frame.top() - g_frame.bottom());
+    if (want.width() <= room.width() && want.height() <= room.height())
+        return want;
+    // A scroll bar along one side takes room from the other: give it that
+    // room where the screen has it.
+    const int bar = f.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f.centralWidget());
+    const QSize cut = want;
+    if (cut.height() > room.height())
+        want.rwidth() += bar;
+    if (cut.width() > room.width())
+        want.rheight() += bar;
+    return want.boundedTo(room);
+}
+
+// Moves a window whose frame reaches beyond its screen's available area
+// back inside it.
+void placeInside(Form &f)
+{
+    const QScreen *s = f.screen();
+    if (!s)
+        return;
+    const QRect avail = s->availableGeometry();
+    const QSize outer = f.frameGeometry() == f.geometry() ? f.size().grownBy(g_frame) : f.frameGeometry().size();
+    const QPoint at = f.pos();
+    const QPoint inside(std::clamp(at.x(), avail.left(), std::max(avail.left(), avail.right() + 1 - outer.width())),
+                        std::clamp(at.y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - outer.height())));
+    if (inside != at)
+        f.move(inside);
+}
+
+// A window too big for its screen's available area is made as big as the
+// area allows and placed inside it; a window that fits is left as it is.
+// True when the window was made smaller.
+bool fitToScreen(Form &f)
+{
+    if (f.isMaximized() || f.isFullScreen())
+        return false;
+    const QSize fitted = fittedSize(f);
+    if (fitted == designWindowSize(f))
+        return false;
+    if (f.borderFixed())
+        f.setFixedSize(fitted);
+    else
+        f.resize(fitted);
+    placeInside(f);
+    return true;
+}
+
+const char *const kShownOnce = "rfShownOnce";
+
+// Learns the frame the window system gives a window as soon as it moves it.
+class FrameWatch final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Show)
+            if (auto *w = qobject_cast<QWidget *>(o); w && w->isVisible())
+                rememberFrame(*w);
+        return false;
+    }
+};
+
+// The surface fills the client area and is never smaller than its design
+// size: what the window cannot show is reached by scrolling.
+void fitSurface(QScrollArea &area, QWidget &surface)
+{
+    const QSize design = surface.minimumSize();
+    QSize room = area.maximumViewportSize();   // with no scroll bar
+    const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
+    // A scroll bar along one side takes room from the other.
+    bool across = design.width() > room.width(), down = design.height() > room.height();
+    if (across && !down)
+        down = design.height() > room.height() - bar;
+    if (down && !across)
+        across = design.width() > room.width() - bar;
+    if (across)
+        room.rheight() -= bar;
+    if (down)
+        room.rwidth() -= bar;
+    surface.resize(design.expandedTo(room));
+}
+
+class SurfaceFit final : public QObject {
+public:
+    SurfaceFit(QScrollArea *area, QWidget *surface) : QObject(area), area_(area), surface_(surface) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            fitSurface(*area_, *surface_);
+        return false;
+    }
+
+private:
+    QScrollArea *area_;
+    QWidget *surface_;
+};
+} // namespace
 
 Form::Form(const QString &pageName) : QMainWindow(nullptr), pageName_(pageName)
 {
     setObjectName(pageName);
-    surface_ = new Surface(this);
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("clientArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);   // no stop in the tab order
+    surface_ = new Surface;
     surface_->setObjectName(QStringLiteral("surface"));
-    setCentralWidget(surface_);
+    area->setWidget(surface_);
+    area->installEventFilter(new SurfaceFit(area, surface_));
+    setCentralWidget(area);
+    installEventFilter(new FrameWatch(this));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setClientSize(clientW_, clientH_);
     QPalette p = surface_->palette();
@@ -38,7 +185,16 @@ Form::~Form()
 void Form::setVisible(bool visible)
 {
     ToolkitCall call;
+    bool cut = false;
+    if (visible && !isVisible() && !property(kShownOnce).toBool()) {
+        // The frame that the window system gave an earlier window tells
+        // this one's better than the guess it was built with.
+        cut = fitToScreen(*this);
+        setProperty(kShownOnce, true);
+    }
     QMainWindow::setVisible(visible);
+    if (cut)
+        placeInside(*this);   // where the window system put its frame
 }
 
 void Form::setClientSize(double w, double h)
@@ -46,8 +202,9 @@ void Form::setClientSize(double w, double h)
     ToolkitCall call;
     clientW_ = w;
     clientH_ = h;
-    const int mb = menuBar() && !menus_.empty() ? menuBar()->sizeHint().height() : 0;
-    resize(toPx(w), toPx(h) + mb);
+    surface_->setMinimumSize(toPx(w), toPx(h));
+    resize(fittedSize(*this));
+    fitSurface(*static_cast<QScrollArea *>(centralWidget()), *surface_);
 }
 
 void Form::setBackColor(const QColor &c)
@@ -84,7 +241,7 @@ void Form::moveTw(double left, double top)
 double Form::outerWidthTw() const
 {
     const int extra = frameGeometry().width() - geometry().width();
-    return toTw(toPx(clientW_) + std::max(0, extra));
+    return toTw(std::min(toPx(clientW_), fittedSize(const_cast<Form &>(*this)).width()) + std::max(0, extra));
 }
 double Form::outerHeightTw() const
 {

@@ -8,6 +8,7 @@
 #include "platform/system.h"
 
 #include <QApplication>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <cstdio>
 
@@ -44,6 +45,14 @@ int main(int argc, char **argv)
     if (argc < 3) {
         std::fprintf(stderr, "usage: snapshot PageName out.png [button or menu item ...]\n");
         return 2;
+    }
+    // The offscreen screen is 800 × 800 unless told otherwise: a page
+    // bigger than that would show scrolled.
+    QTemporaryFile screen;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screen.open()) {
+        screen.write(R"({"screens": [{"name": "snapshot", "x": 0, "y": 0, "width": 1024, "height": 768}]})");
+        screen.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
     }
     rf::Application app(argc, argv);
     rf::installApplicationDefaults();
