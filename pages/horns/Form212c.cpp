@@ -28,9 +28,7 @@ void Form212c::Form_Load()
 void Form212c::openFor(double fMHz, double phiHDegrees, double phiEDegrees)
 {
     Ui &u = ui();
-    u.Text1->setText(rf::numText(fMHz));
-    u.Text2->setText(rf::fmt(phiHDegrees, QStringLiteral("####0.0")));
-    u.Text3->setText(rf::fmt(phiEDegrees, QStringLiteral("####0.0")));
+    horns::takeFeedAngles(u.Text1, u.Text2, u.Text3, fMHz, phiHDegrees, phiEDegrees);
     show();
 }
 

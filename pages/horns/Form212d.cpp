@@ -1,5 +1,6 @@
 #include "pages/horns/Form212d.h"
 
+#include "pages/horns/pyramid_feed.h"
 #include "platform/form.h"
 #include "platform/numbers.h"
 
@@ -30,9 +31,7 @@ void Form212d::Form_Load()
 void Form212d::openFor(double fMHz, double phiHDegrees, double phiEDegrees)
 {
     Ui &u = ui();
-    u.Text1->setText(rf::numText(fMHz));
-    u.Text2->setText(rf::fmt(phiHDegrees, QStringLiteral("####0.0")));
-    u.Text3->setText(rf::fmt(phiEDegrees, QStringLiteral("####0.0")));
+    horns::takeFeedAngles(u.Text1, u.Text2, u.Text3, fMHz, phiHDegrees, phiEDegrees);
     show();
 }
 

@@ -3,25 +3,15 @@
 #include "platform/form.h"
 #include "platform/numbers.h"
 
-namespace form213c {
-using rf::px;
-const QColor kYellow(0xFF, 0xFF, 0x80);
-} // namespace form213c
-
 void Form213c::build(rf::Form &form)
 {
-    using namespace form213c;
+    using rf::px;
     Ui &u = ui_;
     buildFeed(form,
               u,
               {"1.6.18  Υπολογισμος πυραμιδοειδους χοανης για διεγερση παραβολοειδους κατροπτρου",
                "Γωνιες λοβου φωτισμου στην περιμετρο του κατροπτρου στα -10db"},
               680);
-    for (rf::TextBox *box : {u.Text2, u.Text3}) {
-        box->setLocked(true);
-        box->setBackColor(kYellow);
-    }
-
     rf::Frame *dishFrame = form.frame(QStringLiteral("Frame9"), px(4), px(462), px(1002), px(214),
                                       QStringLiteral("Παραβολοειδες κατροπτρο"));
     dish_ = paraboloid_dish::buildDishFrame(form, dishFrame, {"Text5", "Text6", "Text7", "Label12", 33}, u.Text2,
@@ -68,9 +58,7 @@ void Form213c::Command1_Click()
 void Form213c::Command2_Click()
 {
     clearFeed();
-    ui_.Label12->setCaption(QString());
-    ui_.Text2->setText(QString());
-    ui_.Text3->setText(QString());
+    paraboloid_dish::clearDish(dish_);
 }
 
 RF_REGISTER_PAGE(Form213c);

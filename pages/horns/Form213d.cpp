@@ -3,10 +3,6 @@
 #include "platform/form.h"
 #include "platform/numbers.h"
 
-namespace form213d {
-const QColor kYellow(0xFF, 0xFF, 0x80);
-} // namespace form213d
-
 void Form213d::build(rf::Form &form)
 {
     using rf::px;
@@ -16,11 +12,6 @@ void Form213d::build(rf::Form &form)
               {"1.6.19  Υπολογισμος kωνικης χοανης για διεγερση παραβολοειδους κατροπτρου",
                "Γωνιες λοβου φωτισμου στην περιμετρο του κατροπτρου στα -10db", "Αναπτυγμα κωνου"},
               670);
-    for (rf::TextBox *box : {u.Text2, u.Text3}) {
-        box->setLocked(true);
-        box->setBackColor(form213d::kYellow);
-    }
-
     rf::Frame *dishFrame = form.frame(QStringLiteral("Frame10"), px(4), px(452), px(1002), px(214),
                                       QStringLiteral("Στοιχεια παραβολικου κατροπτρου"));
     dish_ = paraboloid_dish::buildDishFrame(form, dishFrame, {"Text6", "Text7", "Text8", "Label16", 34}, u.Text2,
@@ -71,9 +62,7 @@ void Form213d::Command1_Click()
 void Form213d::Command2_Click()
 {
     clearFeed();
-    ui_.Label16->setCaption(QString());
-    ui_.Text2->setText(QString());
-    ui_.Text3->setText(QString());
+    paraboloid_dish::clearDish(dish_);
 }
 
 RF_REGISTER_PAGE(Form213d);

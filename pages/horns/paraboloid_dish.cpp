@@ -98,6 +98,10 @@ DishFrame buildDishFrame(rf::Form &form, rf::Frame *in, const DishNames &names, 
                          rf::TextBox *phiE, rf::CommandButton *compute)
 {
     using rf::px;
+    for (rf::TextBox *angle : {phiH, phiE}) {
+        angle->setLocked(true);
+        angle->setBackColor(QColor(0xFF, 0xFF, 0x80));
+    }
     drawDish(form, in);
     int caption = names.firstCaption;
     auto row = [&](double t, const char *text) {
@@ -145,6 +149,13 @@ void runDishStep(const DishFrame &dish)
         DBF_D(dish.boxes);
     if (dish.byFOverD->value())
         DF_DB(dish.boxes);
+}
+
+void clearDish(const DishFrame &dish)
+{
+    dish.boxes.focus->setCaption(QString());
+    dish.boxes.phiH->setText(QString());
+    dish.boxes.phiE->setText(QString());
 }
 
 } // namespace paraboloid_dish

@@ -50,12 +50,15 @@ struct DishFrame {
 
 // Fills a page's dish frame: the picture on the left, the rows D, depth,
 // F/D and F, and the two mode options, each of which shows its mode and
-// presses `compute`. The angle boxes are the page's own.
+// presses `compute`. The angle boxes are the page's own; the dish step fills
+// them, so they are locked and yellow.
 DishFrame buildDishFrame(rf::Form &form, rf::Frame *in, const DishNames &names, rf::TextBox *phiH,
                          rf::TextBox *phiE, rf::CommandButton *compute);
 
 // The dish step of the selected mode.
 void runDishStep(const DishFrame &dish);
+// Empties what the dish step wrote: F and both angle boxes.
+void clearDish(const DishFrame &dish);
 
 // The dish in profile in a frame of the page, opening to the left, with D,
 // the depth B and F marked (lines from Line40, labels Label30 … Label32).

@@ -36,6 +36,14 @@ rf::Label *text(rf::Form &form, const QString &name, double l, double t, double 
 }
 } // namespace feed_layout
 
+void takeFeedAngles(rf::TextBox *fBox, rf::TextBox *phiHBox, rf::TextBox *phiEBox, double fMHz, double phiH,
+                    double phiE)
+{
+    fBox->setText(rf::numText(fMHz));
+    phiHBox->setText(rf::fmt(phiH, QStringLiteral("####0.0")));
+    phiEBox->setText(rf::fmt(phiE, QStringLiteral("####0.0")));
+}
+
 void PyramidFeedPage::buildFeed(rf::Form &form, PyramidFeedControls &c, const FeedTexts &texts,
                                 double clientHeightPx)
 {

@@ -38,6 +38,12 @@ rf::Label *text(rf::Form &form, const QString &name, double l, double t, double 
                 QWidget *in = nullptr);
 } // namespace feed_layout
 
+// What a dish page hands to a feed page (pyramidal or conical): the
+// frequency as a number, and both −10 dB angles to one decimal, into the
+// feed's boxes f, φH and φE.
+void takeFeedAngles(rf::TextBox *fBox, rf::TextBox *phiHBox, rf::TextBox *phiEBox, double fMHz, double phiH,
+                    double phiE);
+
 class PyramidFeedPage : public rf::Page {
 public:
     using Page::Page;
