@@ -108,10 +108,13 @@ TEST(BenchmarkVerdict, SaysNotMeasuredAndNoVerdictOfAMissingFigure)
 }
 
 struct FilterCase {
+    const char *what;
     std::vector<double> opens;
     std::vector<double> retried;
     double expected;
 };
+
+void PrintTo(const FilterCase &c, std::ostream *os) { *os << c.what; }
 
 class RepeatFilteredMax : public testing::TestWithParam<FilterCase> {};
 
@@ -122,9 +125,9 @@ TEST_P(RepeatFilteredMax, ReplacesOnlyTheOpensOverTheTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Report, RepeatFilteredMax, testing::Values(
-    FilterCase{{3, 12, 38}, {}, 38},          // nothing over the target
-    FilterCase{{3, 69, 12, 41}, {11, 8}, 12}, // the slow opens did not repeat
-    FilterCase{{3, 69, 12}, {45}, 45},        // slow again: the median counts
-    FilterCase{{40, 40.5}, {7}, 40}));        // the target itself is not over it
+    FilterCase{"nothing over the target", {3, 12, 38}, {}, 38},
+    FilterCase{"the slow opens did not repeat", {3, 69, 12, 41}, {11, 8}, 12},
+    FilterCase{"slow again: the median counts", {3, 69, 12}, {45}, 45},
+    FilterCase{"the target itself is not over it", {40, 40.5}, {7}, 40}));
 
 } // namespace
