@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
+
+#include <vector>
 
 namespace rf {
 
@@ -17,9 +20,36 @@ namespace rf {
 // A page activates when it is shown and when it becomes the program's active
 // page after another page was; coming back from another application, or
 // from the page's own message box, popup or dialog, is no activation.
+//
+// A page that a handler shows is activated at once, inside that action.
+// The window system reports the activation it was asked for later (after
+// the action, or in a message box's loop); that report belongs to the
+// action that showed the page and activates nothing again. The windows
+// asked for are kept in the order asked until their report comes; a report
+// for one of them also settles the requests before it, which the window
+// system passed over. A report for a window not asked for is the user's,
+// and follows the rule above.
 namespace {
 Page *g_lastActive = nullptr;
 std::function<QMenu *()> g_contentsMenu;
+std::vector<QPointer<Form>> g_requestedActivations;
+
+void requestActivation(Form *f)
+{
+    std::erase_if(g_requestedActivations, [f](const QPointer<Form> &r) { return r.isNull() || r == f; });
+    g_requestedActivations.emplace_back(f);
+}
+
+// True when the window system reports an activation the program asked for.
+bool requestedActivation(Form *f)
+{
+    for (auto it = g_requestedActivations.begin(); it != g_requestedActivations.end(); ++it)
+        if (*it == f) {
+            g_requestedActivations.erase(g_requestedActivations.begin(), it + 1);
+            return true;
+        }
+    return false;
+}
 } // namespace
 
 Page::Page(QString name) : name_(std::move(name)) {}
@@ -90,7 +120,7 @@ void Page::applyCommonBehaviours()
         f.surface()->onRightRelease = [this](QPoint pos) { popupContents(pos); };
     f.onCloseRequest = [this] { unload(); };
     f.onActivated = [this] {
-        if (g_lastActive != this && isShown())
+        if (!requestedActivation(form_.get()) && g_lastActive != this && isShown())
             activate();
     };
 }
@@ -116,6 +146,8 @@ void Page::show()
                 form_->showMaximized();
         }
         form_->raise();
+        if (inHandler() && !form_->isActiveWindow())
+            requestActivation(form_.get());
         form_->activateWindow();
     }
     activate();

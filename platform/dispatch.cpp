@@ -1,5 +1,7 @@
 #include "platform/dispatch.h"
 
+#include "platform/fault_rule.h"
+
 #include "platform/messages.h"
 #include "platform/numbers.h"
 
@@ -18,11 +20,38 @@ constexpr int kWatched = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 int g_depth = 0;
 bool g_pending = false;   // a nested handler faulted
 ToolkitCall *g_innermostCall = nullptr;
+// The running handler's own frame: the toolkit call it started in, and
+// whether a handler it set off has faulted so far.
+ToolkitCall *g_levelCall = nullptr;
+bool g_handlerFaulted = false;
 
 void reportFault() { msgBox(QString::fromUtf8(kFaultText), Information, QString::fromUtf8(kFaultTitle)); }
 } // namespace
 
 bool inHandler() { return g_depth > 0; }
+
+void requireSoundHandler()
+{
+    if (g_depth == 0 || g_innermostCall != g_levelCall)
+        return;
+    if (g_handlerFaulted || std::fetestexcept(kWatched))
+        throw ArithmeticFault("a number after a fault");
+}
+
+OwnFaultRule::OwnFaultRule() : handlerFaulted_(g_handlerFaulted)
+{
+    std::fegetexceptflag(&saved_, FE_ALL_EXCEPT);
+    std::feclearexcept(kWatched);
+    g_handlerFaulted = false;
+}
+
+OwnFaultRule::~OwnFaultRule()
+{
+    std::fesetexceptflag(&saved_, FE_ALL_EXCEPT);
+    g_handlerFaulted = handlerFaulted_;
+}
+
+bool OwnFaultRule::faulted() const { return std::fetestexcept(kWatched) != 0; }
 
 // ---- the toolkit's flags -----------------------------------------------------------
 ToolkitCall::ToolkitCall() : outer_(g_innermostCall)
@@ -56,13 +85,21 @@ void dispatch(const std::function<void()> &handler)
         std::fexcept_t found;
         std::fegetexceptflag(&found, FE_ALL_EXCEPT);
         std::feclearexcept(FE_ALL_EXCEPT);
+        ToolkitCall *const levelCall = g_levelCall;
+        const bool handlerFaulted = g_handlerFaulted;
+        g_levelCall = g_innermostCall;
+        g_handlerFaulted = false;
         ++g_depth;
+        bool threw = false;
         try {
             handler();
         } catch (const std::exception &) {
             g_pending = true;
+            threw = true;
         }
         --g_depth;
+        g_levelCall = levelCall;
+        g_handlerFaulted = handlerFaulted || threw;
         const int raised = std::fetestexcept(kWatched);
         std::fesetexceptflag(&found, FE_ALL_EXCEPT);
         if (raised) {
@@ -77,6 +114,8 @@ void dispatch(const std::function<void()> &handler)
     std::feclearexcept(FE_ALL_EXCEPT);
     ++g_depth;
     g_pending = false;
+    g_levelCall = g_innermostCall;
+    g_handlerFaulted = false;
     bool fault = false;
     try {
         handler();
@@ -84,6 +123,8 @@ void dispatch(const std::function<void()> &handler)
         fault = true;
     }
     --g_depth;
+    g_levelCall = nullptr;
+    g_handlerFaulted = false;
     if (g_pending || std::fetestexcept(kWatched))
         fault = true;
     g_pending = false;
@@ -101,18 +142,22 @@ struct Saved {
     bool pending;
     std::fexcept_t flags;
     ToolkitCall *innermostCall;
+    ToolkitCall *levelCall;
+    bool handlerFaulted;
 };
 std::vector<Saved> g_saved;
 } // namespace
 
 ModalScope::ModalScope() : action_(MessageAction::current_)
 {
-    Saved s{g_depth, g_pending, {}, g_innermostCall};
+    Saved s{g_depth, g_pending, {}, g_innermostCall, g_levelCall, g_handlerFaulted};
     std::fegetexceptflag(&s.flags, FE_ALL_EXCEPT);
     g_saved.push_back(s);
     g_depth = 0;
     g_pending = false;
     g_innermostCall = nullptr;
+    g_levelCall = nullptr;
+    g_handlerFaulted = false;
     MessageAction::current_ = nullptr;
 }
 
@@ -123,6 +168,8 @@ ModalScope::~ModalScope()
     g_depth = s.depth;
     g_pending = s.pending;
     g_innermostCall = s.innermostCall;
+    g_levelCall = s.levelCall;
+    g_handlerFaulted = s.handlerFaulted;
     MessageAction::current_ = action_;
     std::fesetexceptflag(&s.flags, FE_ALL_EXCEPT);
 }

@@ -1,5 +1,7 @@
 #include "platform/fault_steps.h"
 
+#include "platform/fault_rule.h"
+
 #include <cfenv>
 #include <cmath>
 #include <exception>
@@ -23,20 +25,19 @@ FaultSteps::FaultSteps(QString text, QString title, int style)
 
 bool FaultSteps::run(const std::function<void()> &step)
 {
-    // The step starts with clean flags; the flags found are put back after
-    // it, whatever it raised.
-    std::fexcept_t found;
-    std::fegetexceptflag(&found, FE_ALL_EXCEPT);
-    std::feclearexcept(kWatched);
+    // The step starts with clean flags and without the handler's earlier
+    // faults; both are put back after it, whatever it raised.
     bool fault = false;
-    try {
-        step();
-    } catch (const std::exception &) {
-        fault = true;
+    {
+        OwnFaultRule own;
+        try {
+            step();
+        } catch (const std::exception &) {
+            fault = true;
+        }
+        if (own.faulted())
+            fault = true;
     }
-    if (std::fetestexcept(kWatched))
-        fault = true;
-    std::fesetexceptflag(&found, FE_ALL_EXCEPT);
     if (!fault)
         return true;
     if (!faulted_) {

@@ -1,5 +1,7 @@
 #include "platform/numbers.h"
 
+#include "platform/fault_rule.h"
+
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -335,8 +337,10 @@ double val(const QString &text)
     return negative ? -result : result;
 }
 
+// Both give no number once the running handler has faulted (fault_rule.h).
 QString numText(double value)
 {
+    requireSoundHandler();
     if (!std::isfinite(value))
         throw ArithmeticFault("non-finite number");
     if (value == 0)
@@ -370,6 +374,7 @@ QString numText(double value)
 
 QString fmt(double value, const QString &mask)
 {
+    requireSoundHandler();
     if (!std::isfinite(value))
         throw ArithmeticFault("non-finite number");
     if (mask.isEmpty())

@@ -1,5 +1,6 @@
 #include "platform/quiet_step.h"
 
+#include "platform/fault_rule.h"
 #include "platform/numbers.h"
 
 #include <cfenv>
@@ -18,18 +19,13 @@ void requireSoundArithmetic()
 
 bool runQuietly(const std::function<void()> &step)
 {
-    std::fexcept_t before;
-    std::fegetexceptflag(&before, FE_ALL_EXCEPT);
-    std::feclearexcept(FE_ALL_EXCEPT);
-    bool ok = true;
+    OwnFaultRule own;
     try {
         step();
-        ok = !std::fetestexcept(kFaults);
     } catch (const ArithmeticFault &) {
-        ok = false;
+        return false;
     }
-    std::fesetexceptflag(&before, FE_ALL_EXCEPT);
-    return ok;
+    return !own.faulted();
 }
 
 } // namespace rf

@@ -1,6 +1,8 @@
 // The page lifecycle, the toolkit's event rules and the common behaviours,
 // on a small page that lives only in the tests.
 #include "app/page.h"
+#include "platform/dispatch.h"
+#include "platform/messages.h"
 #include "platform/numbers.h"
 #include "tests/support/driver.h"
 
@@ -107,6 +109,32 @@ private:
 };
 RF_REGISTER_PAGE(FormTestTarget);
 
+// Pages that refuse what they hold whenever they activate.
+class RefusingPage : public rf::Page {
+public:
+    using Page::Page;
+    int activations = 0;
+    QString message() const { return QStringLiteral(" Δεν γινεται ") + name(); }
+
+private:
+    void build(rf::Form &f) override { f.setCaption(name()); }
+    void Form_Activate() override
+    {
+        ++activations;
+        rf::msgBox(message(), rf::Information, QStringLiteral("ΠΡΟΣΟΧΗ "));
+    }
+};
+class FormTestRefuses1 final : public RefusingPage {
+public:
+    FormTestRefuses1() : RefusingPage(QStringLiteral("FormTestRefuses1")) {}
+};
+RF_REGISTER_PAGE(FormTestRefuses1);
+class FormTestRefuses2 final : public RefusingPage {
+public:
+    FormTestRefuses2() : RefusingPage(QStringLiteral("FormTestRefuses2")) {}
+};
+RF_REGISTER_PAGE(FormTestRefuses2);
+
 class Framework : public ::testing::Test {
 protected:
     void SetUp() override { rftest::resetPages(); }
@@ -160,6 +188,34 @@ TEST_F(Framework, SwitchingPagesActivatesButOwnWindowsDoNot)
     a.form().onActivated();
     EXPECT_EQ(calc().activations, before + 1);
     EXPECT_EQ(a.caption(QStringLiteral("Label1")), QStringLiteral("6.00 m"));
+}
+
+// A handler that shows two pages activates each once, inside its action;
+// the window system's reports of those activations, arriving after it, are
+// no new activations. A later switch by the user is one.
+TEST_F(Framework, PagesShownByOneActionActivateOnce)
+{
+    PageDriver a(QStringLiteral("FormTestCalc"));
+    auto &first = rf::pages().get<FormTestRefuses1>();
+    auto &second = rf::pages().get<FormTestRefuses2>();
+    const QString title = QStringLiteral("ΠΡΟΣΟΧΗ ");
+    rftest::expectMessage(title, first.message());
+    rftest::expectMessage(title, second.message());
+    rf::dispatch([&] {
+        first.show();
+        second.show();
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(rftest::messages().shown.size(), 2u);
+    EXPECT_EQ(first.activations, 1);
+    EXPECT_EQ(second.activations, 1);
+    EXPECT_EQ(QApplication::activeWindow(), second.loadedForm());
+
+    rftest::expectMessage(title, first.message());
+    first.loadedForm()->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(first.activations, 2);
+    EXPECT_EQ(second.activations, 1);
 }
 
 TEST_F(Framework, DecimalCommaIsKeptAsTypedAndReadAsAPoint)

@@ -1,9 +1,11 @@
 // The handler dispatcher: one message of each kind per user action, and
 // arithmetic faults that are the program's own, never the toolkit's.
 #include "platform/dispatch.h"
+#include "platform/fault_steps.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/quiet_step.h"
 #include "tests/support/scripted.h"
 
 #include <QApplication>
@@ -226,6 +228,64 @@ TEST(ToolkitFlags, OwnFaultIsReportedOnceAroundToolkitCalls)
         rf::dispatch([&] { c.handler(w); });
         EXPECT_EQ(rftest::messages().shown.size(), 1u);
     }
+}
+
+// ---- a fault ends the handler where it shows ----------------------------------------
+
+TEST(FaultEndsTheHandler, NoNumberIsShownAfterAFault)
+{
+    const struct {
+        const char *what;
+        std::function<void()> fault;
+    } cases[] = {
+        {"an overflow carried on as infinity",
+         [] {
+             volatile double big = 1e200;
+             g_quotient = big * big;
+         }},
+        {"a division by zero", [] { divide(1, 0); }},
+        {"an invalid operation", [] { divide(0, 0); }},
+        {"a handler it set off faulted", [] { rf::dispatch([] { throw rf::ArithmeticFault(); }); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        rftest::messages().shown.clear();
+        rftest::expectMessage(q(rf::kFaultTitle), q(rf::kFaultText), rf::MsgResult::OK, rf::MsgIcon::Information);
+        QString before, after = QStringLiteral("untouched"), drawn = QStringLiteral("untouched");
+        rf::dispatch([&] {
+            before = rf::fmt(1, QStringLiteral("0.00"));
+            c.fault();
+            drawn = rf::numText(0);   // 1/∞: a finite number made from the fault
+            after = rf::fmt(0, QStringLiteral("0.00"));
+        });
+        EXPECT_EQ(before, QStringLiteral("1.00"));
+        EXPECT_EQ(drawn, QStringLiteral("untouched"));
+        EXPECT_EQ(after, QStringLiteral("untouched"));
+        EXPECT_EQ(rftest::messages().shown.size(), 1u);
+    }
+}
+
+// Steps with a rule of their own see only their own faults, before and after
+// the handler's.
+TEST(FaultEndsTheHandler, StepsKeepTheirOwnRule)
+{
+    QString quiet, stepped, next;
+    bool quietRan = false;
+    rftest::expectMessage(q("ΠΡΟΣΟΧΗ "), q(" Αλλαξτε τις τιμες "));
+    rftest::expectMessage(q(rf::kFaultTitle), q(rf::kFaultText), rf::MsgResult::OK, rf::MsgIcon::Information);
+    rf::dispatch([&] {
+        rf::FaultSteps steps(q(" Αλλαξτε τις τιμες "));
+        steps.run([] { divide(1, 0); });
+        steps.run([&] { stepped = rf::fmt(2, QStringLiteral("0.00")); });
+        divide(0, 0);
+        quietRan = rf::runQuietly([&] { quiet = rf::fmt(3, QStringLiteral("0.00")); });
+    });
+    EXPECT_EQ(stepped, QStringLiteral("2.00"));
+    EXPECT_TRUE(quietRan);
+    EXPECT_EQ(quiet, QStringLiteral("3.00"));
+    // The handler's own fault after the steps is reported as usual.
+    ASSERT_EQ(rftest::messages().shown.size(), 2u);
+    EXPECT_EQ(rftest::messages().shown[1].text, q(rf::kFaultText));
 }
 
 } // namespace

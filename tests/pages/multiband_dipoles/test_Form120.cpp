@@ -549,6 +549,31 @@ TEST_F(Form120Test, CoilPicturesOpenBothPagesCoilInFront)
     }
 }
 
+// One click on a coil picture is one action: each of the two pages it shows
+// says its message once, also when the window system reports their
+// activations after the click.
+TEST_F(Form120Test, CoilPictureClickSaysEachMessageOnce)
+{
+    for (const char *picture : {"Image2", "Image3"}) {
+        SCOPED_TRACE(picture);
+        freshStart();
+        PageDriver d("Form120");
+        // No pipe diameter (read by the press the first check stops) and no
+        // cable data ("Αλλο"): both pages refuse what they are handed.
+        typeInputs(d, "0", "0", "0", "0", "0");
+        expectInfo(" Δωστε συχνοτητα  f1 > 0 ");
+        d.press("Command1");
+        d.chooseWithKeyboard("Option5");
+        const std::size_t before = rftest::messages().shown.size();
+        expectInfo(" Δωστε την χωρητικοτητα του καλωδιου Cκ > 0 σε pF/cm ");
+        expectInfo(" Δωστε**** διαμετρο στελεχους πηνιου dπ > 0 ");
+        d.click(u(picture));
+        QApplication::processEvents();
+        EXPECT_EQ(rftest::messages().shown.size() - before, 2u);
+        EXPECT_EQ(QApplication::activeWindow(), PageDriver("Form11", false).page().loadedForm());
+    }
+}
+
 TEST_F(Form120Test, PointersTipsAndMenus)
 {
     PageDriver d("Form120");
