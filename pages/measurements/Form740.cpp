@@ -146,7 +146,14 @@ void Form740::Form_Load()
     leads_.show(1);   // the rule of Text1
 }
 
-void Form740::Form_Activate() { ui_.Command1->click(); }
+// Coming to the page recomputes from the boxes. A reading not given yet
+// (the first use: nothing stored) ends that quietly: the check speaks only
+// to a press the user makes.
+void Form740::Form_Activate()
+{
+    if (readAndNormalise(false))
+        mainMethod();
+}
 
 void Form740::Form_Unload()
 {
@@ -203,15 +210,19 @@ void Form740::Pyknotis()
 
 // ---- the two methods ------------------------------------------------------------------------
 
-bool Form740::readAndNormalise()
+bool Form740::readAndNormalise(bool speak)
 {
     Ui &u = ui_;
     rf::TextBox *boxes[] = {u.Text1, u.Text2, u.Text3, u.Text4, u.Text5, u.Text6};
     for (std::size_t i = 0; i < 6; ++i)
         values_[i] = rf::val(boxes[i]->text());
-    for (std::size_t i = 1; i < 6; ++i)
-        if (!rf::inputOk(values_[i] > 0, QStringLiteral(" Δωστε τασεις Ε1,Ε2,Ε3,Ε4,Ε5 > 0 ")))
-            return false;
+    for (std::size_t i = 1; i < 6; ++i) {
+        if (values_[i] > 0)
+            continue;
+        if (speak)
+            rf::inputMessage(QStringLiteral(" Δωστε τασεις Ε1,Ε2,Ε3,Ε4,Ε5 > 0 "));
+        return false;
+    }
     voltmeter_impedance::Readings e{values_[1], values_[2], values_[3], values_[4], values_[5]};
     voltmeter_impedance::normalise(e);
     std::copy(e.begin(), e.end(), values_.begin() + 1);
@@ -220,8 +231,12 @@ bool Form740::readAndNormalise()
 
 void Form740::Command1_Click()
 {
-    if (!readAndNormalise())
-        return;
+    if (readAndNormalise(true))
+        mainMethod();
+}
+
+void Form740::mainMethod()
+{
     const voltmeter_impedance::Readings normalised{values_[1], values_[2], values_[3], values_[4], values_[5]};
     voltmeter_impedance::Readings e = normalised;
     const auto z = voltmeter_impedance::mainMethod(e);
@@ -230,7 +245,7 @@ void Form740::Command1_Click()
 
 void Form740::Command3_Click()
 {
-    if (!readAndNormalise())
+    if (!readAndNormalise(true))
         return;
     const voltmeter_impedance::Readings normalised{values_[1], values_[2], values_[3], values_[4], values_[5]};
     voltmeter_impedance::Readings e = normalised;
@@ -306,7 +321,7 @@ void Form740::mnuSaveAsItem_Click()
     if (path.isEmpty())
         return;
     const std::array<double, 6> kept = values_;
-    if (readAndNormalise())
+    if (readAndNormalise(true))
         storeTo([&path](const QString &key, const QString &value) {
             WriteDatFileValue(form740::kSection, key, value, path);
         });

@@ -47,9 +47,10 @@ private:
     void mnuSaveAsItem_Click();
 
     // Steps 1 and 2 of a press: the working values from the boxes, then
-    // the readings normalised. False (after the message) when a reading is
-    // not above 0.
-    bool readAndNormalise();
+    // the readings normalised. False when a reading is not above 0, after
+    // the message when `speak`.
+    bool readAndNormalise(bool speak);
+    void mainMethod();   // the main method on the normalised readings
     // The shared end of both methods: the results and the readings as the
     // search left them, or the message of the fault and the readings back
     // at their normalised values.

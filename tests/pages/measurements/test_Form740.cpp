@@ -228,13 +228,24 @@ TEST_F(Form740Test, AngleMethodsLastFaultPrintsOnThePage)
     EXPECT_EQ(printed[0].y, 0);
 }
 
-// First use: no remembered readings, so the activation's press asks for them.
-TEST_F(Form740Test, FirstUseAsksForTheReadings)
+// First use: nothing remembered, every reading 0. Coming to the page
+// computes nothing and says nothing, also when the user comes back with a
+// reading still missing (the typed ones are taken all the same); a press of
+// the results button asks for the readings.
+TEST_F(Form740Test, FirstUseWaitsQuietlyForTheReadings)
 {
-    expectInfo(kNotAboveZero);
     PageDriver d("Form740");
     EXPECT_EQ(d.text("Text3"), u("0"));
+    EXPECT_EQ(d.caption("Label8"), QString());
     EXPECT_EQ(d.caption("Label11"), QString());
+    typeReadings(d, {"8.544", "", "4.2426", "5", "3.6056"});
+    d.activate();
+    EXPECT_TRUE(rftest::messages().shown.empty());
+    EXPECT_DOUBLE_EQ(page().workingValues()[1], 8.544);
+    EXPECT_EQ(d.caption("Label8"), QString());
+    expectInfo(kNotAboveZero);
+    d.press("Command1");
+    EXPECT_EQ(rftest::messages().shown.size(), 1u);
 }
 
 // Clear empties the readings and the frame's results; the rest stays.
