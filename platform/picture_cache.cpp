@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -38,18 +37,12 @@ struct PixmapKey {
 };
 size_t qHash(const PixmapKey &k, size_t seed = 0) { return qHashMulti(seed, k.source, k.width, k.height, k.dprMilli); }
 
-// A build-time PNG file of a drawing, checked against the drawing's stamp
-// and the size wanted, as premultiplied pixels ready to be drawn. Runs on
+// A build-time file of a drawing, checked against the drawing's stamp and
+// the size wanted, as premultiplied pixels ready to be drawn. Runs on
 // worker threads too: touches nothing but its arguments.
 QImage decodeRaster(const QString &file, const QString &stamp, QSize device)
 {
-    QImageReader reader(file, "png");
-    if (reader.text(QLatin1String(kRasterStampKey)) != stamp || reader.size() != device)
-        return {};
-    QImage image = reader.read();
-    if (!image.isNull())
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return image;
+    return readRaster(file, stamp.toLatin1(), device);
 }
 
 qint64 bytesOf(const QPixmap &pm) { return qint64(pm.width()) * pm.height() * std::max(1, pm.depth() / 8); }
@@ -94,7 +87,7 @@ private:
     };
     struct Rendered {
         QPixmap pixmap;
-        bool fromFile = false;   // decoded from a PNG file: cheap to make again
+        bool fromFile = false;   // read from a build-time file: cheap to make again
         std::list<PixmapKey>::iterator use;
     };
     QHash<QString, Source> sources_;
@@ -138,10 +131,11 @@ PicturePtr PictureCache::load(const QString &path, bool decodeNow)
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             const QString stamp = QString::fromLatin1(svgStamp(file.readAll()));
-            QImageReader reader(rasterPath(path, 1), "png");
-            if (reader.canRead() && reader.text(QLatin1String(kRasterStampKey)) == stamp && reader.size().isValid()) {
+            QByteArray fileStamp;
+            QSize size;
+            if (readRasterHeader(rasterPath(path, 1), &fileStamp, &size) && fileStamp == stamp.toLatin1()) {
                 src->stamp_ = stamp;
-                src->natural_ = reader.size();
+                src->natural_ = size;
                 src->weight_ = 1024;
             }
         }

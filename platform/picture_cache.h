@@ -18,7 +18,7 @@
 // reserve, so a closed book goes back to its idle size.
 //
 // A page drawing rendered at build time (platform/svg_raster.h) is not
-// parsed at all for the sizes its PNG files hold (its own size at 1× and
+// parsed at all for the sizes its files hold (its own size at 1× and
 // 2×): the pixmap is decoded from the file, which holds the same pixels.
 // The decoding starts on a worker thread as soon as the picture is loaded
 // (for the primary screen's ratio), so it runs while the page is still
@@ -60,7 +60,7 @@ public:
     // The parsed drawing (SVG only; parsed now if it was not yet), for
     // drawing it some other way.
     QSvgRenderer *renderer() const;
-    // True when the drawing has build-time PNG files that match it.
+    // True when the drawing has build-time files that match it.
     bool hasRasters() const { return !stamp_.isEmpty(); }
 
 private:
@@ -73,8 +73,8 @@ private:
     QString path_;
     quint64 id_ = 0;
     bool isSvg_ = false;
-    QString stamp_;   // the drawing's stamp when its PNG files match it
-    // A decoding of a PNG file under way on a worker thread, for `prefetchDpr_`.
+    QString stamp_;   // the drawing's stamp when its files match it
+    // A decoding of a build-time file under way on a worker thread, for `prefetchDpr_`.
     // The image travels in a slot of its own, so that taking it leaves no
     // second reference (which would make the pixmap a copy).
     mutable std::shared_future<std::shared_ptr<QImage>> prefetch_;
@@ -109,7 +109,7 @@ struct PictureCacheFigures {
     int sources = 0;           // parsed files held
     qint64 sourceBytes = 0;
     int renders = 0;           // pixmaps rendered (SVG drawn, raster scaled)
-    int rasterReads = 0;       // pixmaps decoded from build-time PNG files
+    int rasterReads = 0;       // pixmaps read from build-time files
     int decodesAhead = 0;      // decodings started on the decoding thread
     int pixmaps = 0;           // pixmaps held
     qint64 pixmapBytes = 0;
@@ -119,7 +119,7 @@ void setPixmapBudget(qint64 bytes);
 qint64 pixmapBudget();
 void setSourceBudget(int count, qint64 bytes);
 // Drops the cached pixmaps that no control shows any more: every one decoded
-// from a PNG file, and the rendered ones least recently used first until at
+// from a build-time file, and the rendered ones least recently used first until at
 // most `keepBytes` of them are left.
 void trimIdlePixmaps(qint64 keepBytes = 4 * 1024 * 1024);
 // After a window closes, once its closing is over: `trimIdlePixmaps`; and

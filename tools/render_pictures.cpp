@@ -5,7 +5,7 @@
 //   render_pictures --screen <in.svg> <out.svg> [<in.svg> <out.svg> ...]
 //
 // The second form renders the page drawings for the picture cache: each at
-// its own size at 1× and 2× into `<out.svg>.png` and `<out.svg>@2x.png`
+// its own size at 1× and 2× into `<out.svg>.px` and `<out.svg>@2x.px`
 // (platform/svg_raster.h).
 //
 // The format follows the output's extension in any letter case (.bmp, .jpg,

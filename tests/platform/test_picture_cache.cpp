@@ -273,6 +273,59 @@ TEST_F(PictureCache, BuildTimeFilesServeTheDrawingsOwnSizeWithTheSamePixels)
     EXPECT_EQ(qAlpha(two.pixel(21, 10)), 0);
 }
 
+// A page-sized drawing is mostly paper: its file holds runs of equal
+// pixels, packed, and reading it back fills the runs instead of inflating
+// every byte of every pixel; a file damaged in any way is not used, and the
+// drawing is drawn from the SVG with the same pixels.
+TEST_F(PictureCache, BuildTimeFilesHoldRunsAndADamagedOneIsNotUsed)
+{
+    const QString path = writeDetailedSvg(QStringLiteral("runs.svg"));
+    ASSERT_TRUE(rf::writeRasters(path, path));
+    QSvgRenderer svg(path);
+    const QImage drawn = premultiplied(rf::renderSvg(svg, QSize(60, 40), 1.0));
+    QFile file(rf::rasterPath(path, 1));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    // 2 400 pixels of which few are not transparent paper.
+    EXPECT_LT(good.size(), 60 * 40);
+
+    const int header = int(good.indexOf("\n60 40\n")) + 7;
+    ASSERT_GT(header, 7);
+    QByteArray damaged = good;
+    damaged[header + 12] = char(damaged[header + 12] ^ 0x5a);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool headerReads;
+    } cases[] = {
+        {"as written", good, true},
+        {"cut short", good.left(good.size() - 9), true},
+        {"body damaged", damaged, true},
+        {"body of another size", good.left(header) + qCompress(QByteArray(4 * 10, '\0')), true},
+        {"size changed", QByteArray(good).replace("\n60 40\n", "\n60 41\n"), true},
+        {"no header", good.mid(header), false},
+        {"empty", QByteArray(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        rf::resetPictureCache();
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        const bool asWritten = c.bytes == good;
+        QByteArray stamp;
+        QSize size;
+        EXPECT_EQ(rf::readRasterHeader(file.fileName(), &stamp, &size), c.headerReads);
+        EXPECT_EQ(rf::readRaster(file.fileName(), stamp, QSize(60, 40)).isNull(), !asWritten);
+        const rf::PicturePtr picture = rf::loadPicture(path);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(premultiplied(picture->pixmap(QSize(60, 40), 1.0).toImage()), drawn);
+        EXPECT_EQ(rf::pictureCacheFigures().rasterReads, asWritten ? 1 : 0);
+        EXPECT_EQ(rf::pictureCacheFigures().renders, asWritten ? 0 : 1);
+    }
+}
+
 TEST_F(PictureCache, OtherSizesRatiosAndEditedDrawingsAreDrawnFromTheSvg)
 {
     const QString path = writeDetailedSvg(QStringLiteral("fallback.svg"));
