@@ -226,8 +226,7 @@ TEST_F(Controls, ScrollBarChangesOncePerStepAndOnceAtTheEndOfADrag)
 
 TEST_F(Controls, ScrollBarAndPictureBoxTakeTheFocus)
 {
-    if (!focusWorks())
-        GTEST_SKIP() << "the test platform gives no window the focus";
+    ASSERT_TRUE(focusWorks()) << "the page window never got the focus";
     d->focus(QStringLiteral("hsb1"));
     EXPECT_EQ(d->focusedControl(), QStringLiteral("hsb1"));
     EXPECT_EQ(take(true), (Log{"Text2 LostFocus", "hsb1 GotFocus"}));
@@ -287,8 +286,7 @@ TEST_F(Controls, DropDownComboChangesOnTextButNotOnAPick)
 
 TEST_F(Controls, TextBoxFocusEventsOnlyForMovesBetweenControlsOfThePages)
 {
-    if (!focusWorks())
-        GTEST_SKIP() << "the test platform gives no window the focus";
+    ASSERT_TRUE(focusWorks()) << "the page window never got the focus";
     d->focus(QStringLiteral("Text1"));
     EXPECT_EQ(take(true), (Log{"Text2 LostFocus", "Text1 GotFocus"}));
 
