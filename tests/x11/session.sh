@@ -216,14 +216,33 @@ menu_bar_px=18
 # then choose in it (Down from nothing chosen takes the first item).
 open_from_contents() {
   activate "$main"
-  click_at "$main" 400 $((200 + menu_bar_px))
+  click_then_wait_for_popup "$main" 400 $((200 + menu_bar_px))
   keys "$@"
 }
 
 # The menu "AΡΧΕΙΟ", first on the menu bar, opened by a click.
 open_file_menu() {
   activate "$main"
-  click_at "$main" 20 $((menu_bar_px / 2))
+  click_then_wait_for_popup "$main" 20 $((menu_bar_px / 2))
+}
+
+# A click that opens a menu, and the wait until the menu is on the screen:
+# keys typed before it is would go to the window beneath it (the main
+# window's Return presses its focused button); the menu a previous key
+# closed must be gone first. A menu is the one kind of the program's windows
+# that the window manager does not manage (override redirect).
+menu_on_screen() {
+  local w
+  for w in $(xdotool search --onlyvisible --class rfbook 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+no_menu_on_screen() { ! menu_on_screen; }
+click_then_wait_for_popup() {
+  poll 5 no_menu_on_screen || fail "a menu stayed open"
+  click_at "$1" "$2" "$3"
+  poll 5 menu_on_screen || fail "no menu opened at $2, $3 of window $1"
 }
 
 # A click on the first entry of an index page's list (the list at 360, 480
