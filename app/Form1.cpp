@@ -8,8 +8,11 @@
 #include "platform/system.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 
 using namespace rf;
 
@@ -52,6 +55,31 @@ void unloadPage(const char *name)
     if (Page *p = pages().byName(QLatin1String(name)))
         p->unload();
 }
+
+// Calls `then` from the event loop once `window` has painted for the first
+// time, and goes.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            o->removeEventFilter(this);
+            // After the paint, not inside it: the pages open from the loop.
+            QTimer::singleShot(0, parent(), then_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
 } // namespace
 
 void storeTipsFlag() { WriteIniValue(kTipSection, kTipKey, QString::number(ShowTips)); }
@@ -185,13 +213,26 @@ void Form1::Form_Load()
 
     ShowTips = tipsFlagFromText(ReadIniValue(kTipSection, kTipKey));
     if (ShowTips == 1) {
-        openPage(QStringLiteral("Form8"));
         ui_.Check1->setValue(1);
     } else {
         // Unticking runs Check1_Click, which rewrites the flag as "0".
         ui_.Check1->setValue(0);
         unloadPage("Form8");
     }
+    startPagesPending_ = true;
+    new AfterFirstPaint(&form(), [self = QPointer<Form>(&form()), this] {
+        if (self)
+            openStartPages();
+    });
+}
+
+void Form1::openStartPages()
+{
+    if (!startPagesPending_ || !isLoaded())
+        return;
+    startPagesPending_ = false;
+    if (ShowTips == 1)
+        openPage(QStringLiteral("Form8"));
     openPage(QStringLiteral("Form9"));   // the splash, in front of everything
 }
 
@@ -223,6 +264,7 @@ void Form1::mnuGreekItem_Click() { ShellOpen(programFolder() + QStringLiteral("\
 
 void Form1::Form_Unload()
 {
+    startPagesPending_ = false;   // closed before it painted: they stay closed
     ShowTips = ui_.Check1->value() == 0 ? 0 : 1;
     // A tips page still open keeps its box, as every open page keeps its
     // inputs at the end: its box is the flag stored (a tips page opened from

@@ -54,6 +54,14 @@ public:
     // Centres a window on the screen by its outer size: top first, then left.
     void FormCenter(rf::Form &window);
 
+    // The start-up opens the tips page (when asked for) and the about page
+    // only once the main window has painted for the first time: the window
+    // the user waits for does not wait for them. This opens them now if
+    // they are still to come (nothing when they were opened already or the
+    // main window closed first).
+    void openStartPages();
+    bool startPagesPending() const { return startPagesPending_; }
+
     // Ends the program once the main window has closed. The default leaves
     // the application's event loop at once, whatever windows are still
     // there; tests put a recorder in its place.
@@ -75,4 +83,5 @@ private:
 
     friend UiPage;   // ui() reaches ui_
     Ui ui_{};
+    bool startPagesPending_ = false;
 };

@@ -19,6 +19,7 @@
 // Message boxes are answered with their default button, file dialogs
 // cancelled, nothing printed or started; settings go to a private copy of
 // the program's folder.
+#include "app/Form1.h"
 #include "app/page.h"
 #include "app/page_traits.h"
 #include "platform/application.h"
@@ -31,6 +32,10 @@
 #include "tools/offscreen_services.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QThread>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,6 +52,7 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -155,8 +161,9 @@ void closeAll()
 // about page it shows first has closed.
 void startAtMainWindow()
 {
-    if (rf::Page *mainWindow = rf::pages().byName(QStringLiteral("Form1")))
-        mainWindow->load();
+    Form1 &mainWindow = rf::pages().get<Form1>();
+    mainWindow.load();
+    mainWindow.openStartPages();   // the tips and about pages, without waiting for its paint
     closeAll();
 }
 
@@ -206,20 +213,81 @@ struct ChildProcess {
     rftools::OffscreenWorld world;
 };
 
+// Sees the first paint that reaches a widget of the watched window.
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(std::function<bool(QWidget *)> isWindow) : isWindow_(std::move(isWindow))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+    bool painted = false;
+
+    // The time since main() once the watched window has painted, in ms.
+    double wait(const QElapsedTimer &sinceMain)
+    {
+        QElapsedTimer guard;
+        guard.start();
+        while (!painted && guard.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return double(sinceMain.nsecsElapsed()) / 1e6;
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && isWindow_(static_cast<QWidget *>(o)->window()))
+            painted = true;
+        return false;
+    }
+
+private:
+    std::function<bool(QWidget *)> isWindow_;
+};
+
 // The start-up of main(): the main window loaded, shown and painted, timed
-// from the start of the process's main(). Prints the time in ms.
+// from the start of the process's main() to the end of the event-loop pass
+// that painted it. Prints the time in ms.
 int startupChild(int argc, char **argv, const QString &folder, const QElapsedTimer &sinceMain)
 {
     ChildProcess child(argc, argv, folder);
     rf::Page *mainWindow = rf::pages().byName(QStringLiteral("Form1"));
     if (!mainWindow)
         return 2;
+    FirstPaint paint([](QWidget *w) {
+        auto *form = dynamic_cast<rf::Form *>(w);
+        return form && form->pageName() == QLatin1String("Form1");
+    });
     mainWindow->load();
-    QApplication::processEvents();
-    const double ms = double(sinceMain.nsecsElapsed()) / 1e6;
+    const double ms = paint.wait(sinceMain);
     std::printf("startup_ms %.3f\n", ms);
     std::fflush(stdout);
     rf::pages().reset();
+    return 0;
+}
+
+// The peer of the start-up: a lean calculator on the same toolkit (two
+// inputs, a button, a result), from main() to its window's first paint,
+// timed the same way.
+int peerStartupChild(int argc, char **argv, const QElapsedTimer &sinceMain)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    FirstPaint paint([&window](QWidget *w) { return w == &window; });
+    auto *a = new QLineEdit(QStringLiteral("10"));
+    auto *b = new QLineEdit(QStringLiteral("20"));
+    auto *compute = new QPushButton(QStringLiteral("="));
+    auto *result = new QLabel;
+    QObject::connect(compute, &QPushButton::clicked, result,
+                     [=] { result->setText(QString::number(a->text().toDouble() + b->text().toDouble())); });
+    auto *layout = new QHBoxLayout(&window);
+    for (QWidget *w : std::initializer_list<QWidget *>{a, b, compute, result})
+        layout->addWidget(w);
+    window.setWindowTitle(QStringLiteral("peer"));
+    window.show();
+    const double ms = paint.wait(sinceMain);
+    std::printf("startup_ms %.3f\n", ms);
+    std::fflush(stdout);
     return 0;
 }
 
@@ -431,16 +499,37 @@ Memory measureMemory(const QString &folder, int typical, const QStringList &name
     return m;
 }
 
-// Median start-up of `runs` fresh processes, or -1.
-double startupMedian(int runs, const QString &folder)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        for (const QByteArray &line : runChild({QStringLiteral("--startup-child"), folder}).split('\n'))
-            if (line.startsWith("startup_ms "))
-                times.push_back(line.mid(11).toDouble());
+// The start-up of the program and of its lean peer: medians of `runs`
+// fresh processes each, the two interleaved so that the machine's moments
+// fall on both; -1 when none ran.
+struct Startup {
+    double program = -1, peer = -1;
+    rfbench::Figures asFigures() const
+    {
+        rfbench::Figures f;
+        f.startupMs = program;
+        f.peerStartupMs = peer;
+        return f;
     }
-    return times.empty() ? -1 : statsOf(times).median;
+};
+Startup startupMedians(int runs, const QString &folder)
+{
+    std::vector<double> program, peer;
+    auto timeChild = [](const QStringList &args, std::vector<double> &into) {
+        for (const QByteArray &line : runChild(args).split('\n'))
+            if (line.startsWith("startup_ms "))
+                into.push_back(line.mid(11).toDouble());
+    };
+    for (int i = 0; i < runs; ++i) {
+        timeChild({QStringLiteral("--startup-child"), folder}, program);
+        timeChild({QStringLiteral("--peer-startup-child")}, peer);
+    }
+    Startup s;
+    if (!program.empty())
+        s.program = statsOf(program).median;
+    if (!peer.empty())
+        s.peer = statsOf(peer).median;
+    return s;
 }
 
 struct PageFigures {
@@ -511,6 +600,8 @@ int main(int argc, char **argv)
         };
         if (a == "--startup-child")
             return startupChild(argc, argv, QString::fromLocal8Bit(next()), sinceMain);
+        if (a == "--peer-startup-child")
+            return peerStartupChild(argc, argv, sinceMain);
         if (a == "--first-child") {
             const QString folder = QString::fromLocal8Bit(next());
             return firstOpenChild(argc, argv, folder, QString::fromLocal8Bit(next()));
@@ -608,7 +699,8 @@ int main(int argc, char **argv)
 
     const Memory memory = measureMemory(folder.path(), typical, names);
     const int sampled = std::min<int>(typical, int(names.size()));
-    const double startup = startupMedian(startupRuns, folder.path());
+    const Startup startupFigures = startupMedians(startupRuns, folder.path());
+    const double startup = startupFigures.program;
 
     // Every open over the target is tried again, once the memory and the
     // start-up have been measured (seconds later): a warm one five times
@@ -689,8 +781,8 @@ int main(int argc, char **argv)
     std::printf("  %3d typical pages open        %8.1f\n", sampled, rssTypical);
     std::printf("  every page open (%3d windows) %8.1f\n", memory.windows, memory.all);
     std::printf("  after closing them all       %8.1f  (%+.1f on idle)\n", rssClosed, rssClosed - rssIdle);
-    if (startup >= 0)
-        std::printf("\nstart-up to the main window    %8.1f ms (median of %d processes)\n", startup, startupRuns);
+    if (startupRuns > 0)
+        std::printf("\n%s\n", rfbench::startupLine(startupFigures.asFigures(), startupRuns).c_str());
     if (!slow.isEmpty())
         std::printf("\nopens over %.0f ms on %d pages, tried again (5 warm opens, 3 first opens in fresh processes):"
                     " slowest median %.1f ms; slow again on %d%s%s\n",
@@ -720,6 +812,8 @@ int main(int argc, char **argv)
     figures.typicalPages = sampled;
     figures.typicalRss = rssTypical;
     figures.closedOverIdle = rssClosed - rssIdle;
+    figures.startupMs = startupFigures.program;
+    figures.peerStartupMs = startupFigures.peer;
     std::printf("\ntargets (each judged on the figure as measured; a report, never a test):\n%s",
                 rfbench::formatTargets(rfbench::targetLines(figures, kTargets)).c_str());
     if (sAll.max > kTargetMax && sMachine.median > 0)
@@ -745,6 +839,7 @@ int main(int argc, char **argv)
             out << "rss_mb,all_open,,,,," << memory.all << '\n';
             out << "rss_mb,after_close,,,,," << rssClosed << '\n';
             out << "startup_ms,main_window,,,,," << startup << '\n';
+            out << "startup_ms,peer,,,,," << startupFigures.peer << '\n';
             out << "slow_pages,over_target,,,,," << slow.size() << '\n';
             out << "slow_pages,slow_again,,,,," << slowAgain.size() << '\n';
             out << "max_ms,largest_open,,,,," << sAll.max << '\n';

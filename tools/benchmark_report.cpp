@@ -63,7 +63,25 @@ std::vector<TargetLine> targetLines(const Figures &f, const Targets &t)
     lines.push_back(judged("slowest page / median page", ratio, "", t.pageRatio, ratioNote));
     lines.push_back(judged(std::to_string(f.typicalPages) + " pages open", f.typicalRss, "MB", t.typicalRss));
     lines.push_back(judged("closed, over idle", f.closedOverIdle, "MB", t.afterClose));
+    const bool startupMeasured = f.startupMs >= 0 && f.peerStartupMs > 0;
+    lines.push_back(judged("start-up / lean peer", startupMeasured ? f.startupMs / f.peerStartupMs : -1, "",
+                           t.startupRatio,
+                           startupMeasured ? number(f.startupMs, "ms") + ", peer " + number(f.peerStartupMs, "ms")
+                                           : std::string()));
     return lines;
+}
+
+std::string startupLine(const Figures &f, int runs)
+{
+    if (f.startupMs < 0)
+        return "start-up to the main window  not measured";
+    std::string line = "start-up to the main window  " + number(f.startupMs, "ms");
+    if (f.peerStartupMs > 0) {
+        line += ", peer " + number(f.peerStartupMs, "ms") + ", ratio " + number(f.startupMs / f.peerStartupMs, "");
+    } else {
+        line += ", peer not measured";
+    }
+    return line + " (medians of " + std::to_string(runs) + " processes each, interleaved)";
 }
 
 std::string formatTargets(const std::vector<TargetLine> &lines)

@@ -16,6 +16,7 @@ struct Targets {
     double pageRatio = 3;     // slowest page / median page (median opens)
     double typicalRss = 150;  // resident with the typical pages open, MB
     double afterClose = 15;   // resident after closing them all, over idle, MB
+    double startupRatio = 0.5; // start-up to the main window / a lean peer's
 };
 
 // What one run measured. A figure below 0 was not measured.
@@ -30,6 +31,8 @@ struct Figures {
     int typicalPages = 0;
     double typicalRss = -1;
     double closedOverIdle = -1;
+    double startupMs = -1;         // main() to the main window's first paint, median
+    double peerStartupMs = -1;     // the same for a lean calculator on the same toolkit
 };
 
 enum class Verdict { Holds, Missed, None };
@@ -50,6 +53,10 @@ struct TargetLine {
 // median of its tries instead of its opens over `target`: the largest of
 // the opens at or under the target and of those medians.
 double repeatFilteredMax(const std::vector<double> &opens, double target, const std::vector<double> &retriedMedians);
+
+// The start-up line of the report: "start-up to the main window  X ms, peer
+// Y ms, ratio X/Y" (the ratio only when both were measured).
+std::string startupLine(const Figures &figures, int runs);
 
 std::vector<TargetLine> targetLines(const Figures &figures, const Targets &targets = {});
 

@@ -24,6 +24,7 @@ protected:
         savedEnd_ = Form1::endProgram;
         Form1::endProgram = [] {};
         rf::pages().get<Form1>().load();   // the contents menu and the tips box live there
+        rf::pages().get<Form1>().openStartPages();
     }
     void TearDown() override
     {

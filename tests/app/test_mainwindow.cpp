@@ -82,7 +82,15 @@ public:
         writeSettings(tipValue);
         Form1 &main = rf::pages().get<Form1>();
         main.load();
+        untilStartPagesOpen(main);
         return main;
+    }
+    // The event loop as main() runs it, until the main window has painted
+    // and the tips and about pages have opened after it.
+    static void untilStartPagesOpen(Form1 &main)
+    {
+        for (int pass = 0; pass < 100 && main.startPagesPending(); ++pass)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     rf::CheckBox &mainBox() { return *rf::pages().get<Form1>().ui().Check1; }
     rf::CheckBox &tipsBox() { return *rf::pages().get<Form8>().ui().Check1; }
@@ -174,6 +182,51 @@ TEST_F(MainWindow, StartUpShowsTheMainWindowThenTipsThenAboutInFront)
     EXPECT_TRUE(main.form().isMaximized());
     EXPECT_EQ(main.ui().Timer1->interval(), 50000);
     EXPECT_TRUE(main.ui().Timer1->timerEnabled());
+}
+
+// The window the user waits for does not wait for the tips and about pages:
+// they open from the event loop once it has painted, in front of it.
+TEST_F(MainWindow, StartPagesOpenOnlyAfterTheMainWindowsFirstPaint)
+{
+    writeSettings(QByteArray("1"));
+    Form1 &main = rf::pages().get<Form1>();
+    struct FirstPaint final : QObject {
+        QStringList loadedThen;   // the start pages loaded when the main window first painted
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && !painted) {
+                painted = true;
+                for (const char *p : {"Form8", "Form9"})
+                    if (page(p).isLoaded())
+                        loadedThen << QLatin1String(p);
+            }
+            return false;
+        }
+    } paint;
+    main.form().installEventFilter(&paint);
+    main.load();
+    EXPECT_TRUE(main.isShown());
+    EXPECT_FALSE(page("Form8").isLoaded());
+    EXPECT_FALSE(page("Form9").isLoaded());
+    EXPECT_TRUE(main.startPagesPending());
+
+    untilStartPagesOpen(main);
+    EXPECT_TRUE(paint.painted);
+    EXPECT_EQ(paint.loadedThen, QStringList());
+    EXPECT_TRUE(page("Form8").isShown());
+    EXPECT_TRUE(page("Form9").isShown());
+    main.form().removeEventFilter(&paint);
+
+    // Closed before its first paint, the main window leaves them closed.
+    rftest::resetPages();
+    Form1 &again = rf::pages().get<Form1>();
+    again.load();
+    again.unload();
+    for (int pass = 0; pass < 20; ++pass)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(page("Form8").isLoaded());
+    EXPECT_FALSE(page("Form9").isLoaded());
 }
 
 TEST_F(MainWindow, ContentsMenuIsTheMainWindowsAndEveryPagePopsItUp)

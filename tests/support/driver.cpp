@@ -1,5 +1,7 @@
 #include "tests/support/driver.h"
 
+#include "app/Form1.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,7 +24,14 @@ PageDriver::PageDriver(const QString &pageName, bool openIt) : page_(rf::pages()
         open();
 }
 
-void PageDriver::open() { page_->show(); }
+void PageDriver::open()
+{
+    page_->show();
+    // The main window's tips and about pages come at once, not after its
+    // first paint: a test sees the start-up whole.
+    if (auto *main = dynamic_cast<Form1 *>(page_))
+        main->openStartPages();
+}
 
 rf::Control &PageDriver::control(const QString &name)
 {

@@ -130,4 +130,42 @@ INSTANTIATE_TEST_SUITE_P(Report, RepeatFilteredMax, testing::Values(
     FilterCase{"slow again: the median counts", {3, 69, 12}, {45}, 45},
     FilterCase{"the target itself is not over it", {40, 40.5}, {7}, 40}));
 
+struct StartupCase {
+    const char *what;
+    double program, peer;   // medians in ms; below 0: not measured
+    Verdict verdict;
+    const char *printed;    // the report's start-up line
+};
+
+void PrintTo(const StartupCase &c, std::ostream *os) { *os << c.what; }
+
+class StartupAgainstPeer : public testing::TestWithParam<StartupCase> {};
+
+// The start-up is judged as a ratio to a lean peer timed in the same run,
+// and only when both were measured.
+TEST_P(StartupAgainstPeer, JudgesTheRatioOfTheSameRun)
+{
+    const StartupCase &c = GetParam();
+    Figures f;
+    f.startupMs = c.program;
+    f.peerStartupMs = c.peer;
+    const std::vector<TargetLine> lines = rfbench::targetLines(f);
+    const TargetLine *ratio = lineNamed(lines, "start-up / lean peer");
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_EQ(ratio->verdict, c.verdict);
+    const std::string printed = printedLine(lines, "start-up / lean peer");
+    EXPECT_EQ(printed.find("holds") != std::string::npos, c.verdict == Verdict::Holds) << printed;
+    EXPECT_EQ(printed.find("MISSED") != std::string::npos, c.verdict == Verdict::Missed) << printed;
+    EXPECT_EQ(rfbench::startupLine(f, 5), c.printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, StartupAgainstPeer, testing::Values(
+    StartupCase{"half the peer's time", 43, 86, Verdict::Holds,
+                "start-up to the main window  43.0 ms, peer 86.0 ms, ratio 0.50 (medians of 5 processes each, interleaved)"},
+    StartupCase{"faster than the peer but not half", 55, 86, Verdict::Missed,
+                "start-up to the main window  55.0 ms, peer 86.0 ms, ratio 0.64 (medians of 5 processes each, interleaved)"},
+    StartupCase{"no peer: no ratio, no verdict", 55, -1, Verdict::None,
+                "start-up to the main window  55.0 ms, peer not measured (medians of 5 processes each, interleaved)"},
+    StartupCase{"nothing measured", -1, -1, Verdict::None, "start-up to the main window  not measured"}));
+
 } // namespace

@@ -99,6 +99,7 @@ public:
         if (f.open(QIODevice::WriteOnly))
             f.write("[Tip]\r\nss=0\r\n");
         rf::pages().get<Form1>().load();
+        rf::pages().get<Form1>().openStartPages();
     }
     ~MainWindowExit()
     {
