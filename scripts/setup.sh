@@ -6,10 +6,9 @@ cd "$(dirname "$0")/.."
 
 # xvfb, xauth and the X11 platform plugin: tests run the program on a
 # virtual X11 display; openbox manages its windows there, xdotool, wmctrl
-# and x11-utils (xprop) drive and read them. libpng-dev: the build writes
-# the pictures' PNG files.
+# and x11-utils (xprop) drive and read them.
 packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-svg-dev libqt6svg6
-          libgtest-dev libpng-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
+          libgtest-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
           qt6-qpa-plugins xvfb xauth openbox xdotool wmctrl x11-utils)
 missing=()
 for p in "${packages[@]}"; do
