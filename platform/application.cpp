@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/book_style.h"
 #include "platform/controls.h"
 #include "platform/dispatch.h"
 #include "platform/picture_cache.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPixmapCache>
-#include <QStyleFactory>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -54,7 +54,7 @@ void installApplicationDefaults()
     QApplication::setApplicationName(QStringLiteral("rfbook"));
     // No display name: the toolkit would append it to every window's title
     // on X11, and each window's title is exactly its own caption.
-    if (QStyle *s = QStyleFactory::create(QStringLiteral("Fusion")))
+    if (QStyle *s = makeBookStyle())
         QApplication::setStyle(s);
     QApplication::setFont(pageFont());
     // No pixmap cache for the style: it would keep each button's and box's

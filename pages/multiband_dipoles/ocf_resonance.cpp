@@ -32,15 +32,21 @@ constexpr std::array<Band, 12> kAmateurBands = {{{1.81, 2},
 constexpr double kPi = 3.14159265358979;
 constexpr double kQuarterWave = 74.95032;   // m·MHz
 
-void cableLoss(Analysis &a, const QString &section, double f)
+// The loss at f from the table read last.
+void pickFromTable(Analysis &a, double f)
 {
-    a.cableSection = section;
-    ReadCableTable(a);
     if (f == 0) {
         rf::inputMessage(QStringLiteral(" Δωστε συχνοτητα διαφορη του μηδενος "));
         return;
     }
     PickCableLoss(a, f);
+}
+
+void cableLoss(Analysis &a, const QString &section, double f)
+{
+    a.cableSection = section;
+    ReadCableTable(a);
+    pickFromTable(a, f);
 }
 } // namespace detail
 
@@ -118,7 +124,10 @@ ResonanceSwr ResonancePoint(int n, double fn, double left, double right, int b, 
 void analyseResonance(Analysis &a, int n, double left, double right, int b)
 {
     const double fn = a.f[n - 1];
-    lookUpCableLoss(a, fn);
+    // The cable table read for this press at the design frequency serves
+    // every resonance: the settings file is read once per press.
+    if (a.cable != Cable::Other)
+        detail::pickFromTable(a, fn);
     const ResonanceSwr r = ResonancePoint(n, fn, left, right, b, a.Z0, a.lineLength, a.lossPerMetre, a.balunLoss);
     a.swrk[n - 1] = r.swrk;
     a.swrp[n - 1] = r.swrp;

@@ -80,7 +80,8 @@ struct ResonanceSwr {
 // `balunLoss` (dB).
 ResonanceSwr ResonancePoint(int n, double fn, double left, double right, int b, double Z0, double lineLength,
                             double lossPerMetre, double balunLoss);
-// Resonance n of the page: the cable lookup at f(n) for RG58 or RG213, then
+// Resonance n of the page: the loss at f(n) from the cable table the press
+// read (lookUpCableLoss) for RG58 or RG213, then
 // ResonancePoint with the page's line; SWRk(n) and SWRπ(n) are stored.
 void analyseResonance(Analysis &a, int n, double left, double right, int b);
 
