@@ -203,17 +203,16 @@ void Form3202New::Command1_Click()
 bool Form3202New::coilMatching()
 {
     Ui &u = ui_;
-    const std::optional<lv::BaseMatching> m = lw::matchBase(lv::BaseMatch::ShuntCoil, Rs, XLb, Q, Zo);
+    // The loading coil above the base reaches it through cos²θ1.
+    const std::optional<lw::MatchedParts> m =
+        lw::matchedParts(lv::BaseMatch::ShuntCoil, Rs, XLb, Q, Zo, Freq, pi, std::pow(std::cos(theta1), 2));
     if (!m)
         return false;
-    const double f = Freq, w = 2 * pi * f;
-    const double cos2 = std::pow(std::cos(theta1), 2);
-    Lmatched = lv::ratio(lv::ratio(m->x, cos2), w);
-    Rin = m->R;
-    const double shuntX = m->Xshunt;
-    Lp = lv::ratio(shuntX, w);
+    Lmatched = m->loadingCoil;
+    Rin = m->inputResistance;
+    Lp = m->shuntCoil();
     // The shunt coil's own loss: a parallel resistance Q·Xp across the base.
-    const double shuntR = Q * shuntX;
+    const double shuntR = Q * m->shuntReactance;
     eta = lv::finite(lv::ratio(shuntR, shuntR + Rin) * lv::ratio(Rrad, Rin));
     u.Label8->setCaption(rf::fmt(Rrad, QStringLiteral("####0.00 Ω")));
     u.Label1->setCaption(rf::fmt(Lmatched, QStringLiteral("####0.00 μΗ")));
@@ -227,14 +226,13 @@ bool Form3202New::coilMatching()
 bool Form3202New::capacitorMatching()
 {
     Ui &u = ui_;
-    const std::optional<lv::BaseMatching> m = lw::matchBase(lv::BaseMatch::ShuntCapacitor, Rs, XLb, Q, Zo);
+    const std::optional<lw::MatchedParts> m =
+        lw::matchedParts(lv::BaseMatch::ShuntCapacitor, Rs, XLb, Q, Zo, Freq, pi, std::pow(std::cos(theta1), 2));
     if (!m)
         return false;
-    const double f = Freq, w = 2 * pi * f;
-    const double cos2 = std::pow(std::cos(theta1), 2);
-    Lmatched = lv::ratio(lv::ratio(m->x, cos2), w);
-    Rin = m->R;
-    Cmatch = lv::ratio(1e6, w * m->Xshunt);
+    Lmatched = m->loadingCoil;
+    Rin = m->inputResistance;
+    Cmatch = m->shuntCapacitor();
     eta = lv::ratio(Rrad, Rin);
     u.Label8->setCaption(rf::fmt(Rrad, QStringLiteral("####0.00 Ω")));
     u.Label1->setCaption(rf::fmt(Lmatched, QStringLiteral("####0.00 μΗ")));

@@ -182,15 +182,14 @@ void Form3202NewBaseLoading::Command1_Click()
 bool Form3202NewBaseLoading::coilMatching()
 {
     Ui &u = ui_;
-    const std::optional<lv::BaseMatching> m = lw::matchBase(lv::BaseMatch::ShuntCoil, Rs, X, Q, Zo);
+    const std::optional<lw::MatchedParts> m = lw::matchedParts(lv::BaseMatch::ShuntCoil, Rs, X, Q, Zo, Freq, pi);
     if (!m)
         return false;
-    const double w = 2 * pi * Freq;
-    Lmatched = lv::ratio(m->x, w);
+    Lmatched = m->loadingCoil;
     u.Label1->setCaption(rf::fmt(Lmatched, QStringLiteral("####0.00 μΗ")));
-    Rmatched = m->R;
+    Rmatched = m->inputResistance;
     u.Label4->setCaption(rf::fmt(Rmatched, QStringLiteral("####0.00 Ω")));
-    Lp = lv::ratio(m->Xshunt, w);
+    Lp = m->shuntCoil();
     u.Label3->setCaption(rf::fmt(Lp, QStringLiteral("####0.00 μΗ")));
     return true;
 }
@@ -200,15 +199,14 @@ bool Form3202NewBaseLoading::coilMatching()
 bool Form3202NewBaseLoading::capacitorMatching()
 {
     Ui &u = ui_;
-    const std::optional<lv::BaseMatching> m = lw::matchBase(lv::BaseMatch::ShuntCapacitor, Rs, X, Q, Zo);
+    const std::optional<lw::MatchedParts> m = lw::matchedParts(lv::BaseMatch::ShuntCapacitor, Rs, X, Q, Zo, Freq, pi);
     if (!m)
         return false;
-    const double w = 2 * pi * Freq;
-    Lmatched = lv::ratio(m->x, w);
+    Lmatched = m->loadingCoil;
     u.Label1->setCaption(rf::fmt(Lmatched, QStringLiteral("####0.00 μΗ")));
-    Rmatched = m->R;
+    Rmatched = m->inputResistance;
     u.Label4->setCaption(rf::fmt(Rmatched, QStringLiteral("####0.00 Ω")));
-    Cmatch = lv::ratio(1e6, w * m->Xshunt);
+    Cmatch = m->shuntCapacitor();
     u.Label7->setCaption(rf::fmt(Cmatch, QStringLiteral("####0.00 pF")));
     return true;
 }

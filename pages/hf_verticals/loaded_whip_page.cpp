@@ -93,6 +93,24 @@ std::optional<loaded_vertical::BaseMatching> matchBase(loaded_vertical::BaseMatc
     return m;
 }
 
+std::optional<MatchedParts> matchedParts(loaded_vertical::BaseMatch kind, double Rs, double X, double Q, double Z0,
+                                         double f, double pi, double share)
+{
+    namespace lv = loaded_vertical;
+    const std::optional<lv::BaseMatching> m = matchBase(kind, Rs, X, Q, Z0);
+    if (!m)
+        return std::nullopt;
+    MatchedParts parts;
+    parts.omega = 2 * pi * f;
+    parts.loadingCoil = lv::ratio(share == 1 ? m->x : lv::ratio(m->x, share), parts.omega);
+    parts.inputResistance = m->R;
+    parts.shuntReactance = m->Xshunt;
+    return parts;
+}
+
+double MatchedParts::shuntCoil() const { return loaded_vertical::ratio(shuntReactance, omega); }
+double MatchedParts::shuntCapacitor() const { return loaded_vertical::ratio(1e6, omega * shuntReactance); }
+
 void matchingCoilMenu(const rf::OptionButton *coilMatching, const std::function<void()> &handOver)
 {
     if (!coilMatching->value()) {

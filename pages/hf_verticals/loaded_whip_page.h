@@ -135,6 +135,19 @@ void whipWithResults(rf::Form &f, rf::LineDrawing &draw, const QString &pageName
 std::optional<loaded_vertical::BaseMatching> matchBase(loaded_vertical::BaseMatch kind, double Rs, double X, double Q,
                                                        double Z0);
 
+// The base match of matchBase at f (MHz): the loading coil (μH) from the
+// match's reactance divided by `share` (the part of the coil's reactance the
+// base sees; 1 for a coil at the base), the input resistance, and the shunt
+// element, asked for where a page shows it. A zero divisor or an overflow
+// is a fault, as in each page's own steps.
+struct MatchedParts {
+    double loadingCoil = 0, inputResistance = 0, shuntReactance = 0, omega = 0;
+    double shuntCoil() const;        // μH
+    double shuntCapacitor() const;   // pF
+};
+std::optional<MatchedParts> matchedParts(loaded_vertical::BaseMatch kind, double Rs, double X, double Q, double Z0,
+                                         double f, double pi, double share = 1);
+
 // Messages of the two whip pages (the others in vertical_messages.h).
 QString qMessage();
 QString matchingFailedMessage();
