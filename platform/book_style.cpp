@@ -30,18 +30,72 @@ public:
         const auto *box = qobject_cast<const QGroupBox *>(widget);
         if (!box || box->isCheckable() || !box->title().isEmpty())
             top += std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
-        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame());
+        drawFrame(painter, option->rect.adjusted(0, top, 0, 0));
     }
 
 private:
-    const QPixmap &frame() const
+    static constexpr int kCorner = 6;
+
+    // The picture stretched over the frame with 6-pixel corners, as
+    // qDrawBorderPixmap draws it, but for the middle: that is one colour in
+    // the picture, and filled with it instead of stretched. The same pixels,
+    // at a small part of the cost on a large box.
+    void drawFrame(QPainter *painter, const QRect &r) const
     {
-        if (frame_.isNull())
-            frame_ = QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-        return frame_;
+        const QMargins corners(kCorner, kCorner, kCorner, kCorner);
+        const QRect middle = r.marginsRemoved(corners);
+        loadFrame();
+        // Under a scale (a display scale of 1.5) the stretched parts' edges
+        // round as the picture's do, not as a fill's.
+        if (!middleColour_.isValid() || middle.isEmpty() ||
+            painter->deviceTransform().type() > QTransform::TxTranslate) {
+            qDrawBorderPixmap(painter, r, corners, frame_);
+            return;
+        }
+        const int k = kCorner;
+        const QRect source = frame_.rect(), sourceMiddle = source.marginsRemoved(corners);
+        // Corners, then the edges stretched along their length.
+        painter->drawPixmap(r.topLeft(), frame_, QRect(0, 0, k, k));
+        painter->drawPixmap(QPoint(middle.right() + 1, r.top()), frame_, QRect(sourceMiddle.right() + 1, 0, k, k));
+        painter->drawPixmap(QPoint(r.left(), middle.bottom() + 1), frame_, QRect(0, sourceMiddle.bottom() + 1, k, k));
+        painter->drawPixmap(middle.bottomRight() + QPoint(1, 1), frame_,
+                            QRect(sourceMiddle.bottomRight() + QPoint(1, 1), QSize(k, k)));
+        painter->drawPixmap(QRect(middle.left(), r.top(), middle.width(), k), frame_,
+                            QRect(sourceMiddle.left(), 0, sourceMiddle.width(), k));
+        painter->drawPixmap(QRect(middle.left(), middle.bottom() + 1, middle.width(), k), frame_,
+                            QRect(sourceMiddle.left(), sourceMiddle.bottom() + 1, sourceMiddle.width(), k));
+        painter->drawPixmap(QRect(r.left(), middle.top(), k, middle.height()), frame_,
+                            QRect(0, sourceMiddle.top(), k, sourceMiddle.height()));
+        painter->drawPixmap(QRect(middle.right() + 1, middle.top(), k, middle.height()), frame_,
+                            QRect(sourceMiddle.right() + 1, sourceMiddle.top(), k, sourceMiddle.height()));
+        painter->fillRect(middle, middleColour_);
+    }
+
+    void loadFrame() const
+    {
+        if (!frame_.isNull())
+            return;
+        frame_ = QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        if (frame_.devicePixelRatio() != 1)
+            return;
+        // The middle's colour, when every pixel of the middle has it and a
+        // fill with it puts down that very pixel.
+        const QImage picture = frame_.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QRect middle = picture.rect().marginsRemoved(QMargins(kCorner, kCorner, kCorner, kCorner));
+        if (middle.isEmpty())
+            return;
+        const QRgb pixel = picture.pixel(middle.topLeft());
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                if (picture.pixel(x, y) != pixel)
+                    return;
+        const QColor colour = QColor::fromRgba(qUnpremultiply(pixel));
+        if (colour.rgba64().premultiplied().toArgb32() == pixel && qPremultiply(colour.rgba()) == pixel)
+            middleColour_ = colour;
     }
 
     mutable QPixmap frame_;
+    mutable QColor middleColour_;
 };
 
 } // namespace

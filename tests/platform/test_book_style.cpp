@@ -3,6 +3,8 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QPalette>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <gtest/gtest.h>
@@ -16,9 +18,10 @@ struct BoxCase {
     int width, height;
     bool checkable, flat;
     int pointSize;   // 0: the application's font
+    QColor ground = QColor();   // a box's own background colour, if any
 };
 
-QImage drawn(QStyle *style, const BoxCase &c)
+QImage drawn(QStyle *style, const BoxCase &c, double scale)
 {
     QGroupBox box(QString::fromUtf8(c.title));
     box.setStyle(style);
@@ -29,8 +32,18 @@ QImage drawn(QStyle *style, const BoxCase &c)
         f.setPointSize(c.pointSize);
         box.setFont(f);
     }
+    if (c.ground.isValid()) {
+        QPalette palette = box.palette();
+        palette.setColor(QPalette::Window, c.ground);
+        box.setPalette(palette);
+        box.setAutoFillBackground(true);
+    }
     box.resize(c.width, c.height);
-    return box.grab().toImage();
+    QPixmap picture(box.size() * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    box.render(&picture);
+    return picture.toImage();
 }
 
 TEST(BookStyle, GroupBoxesArePixelForPixelFusions)
@@ -47,14 +60,24 @@ TEST(BookStyle, GroupBoxesArePixelForPixelFusions)
         {"SWRπ", 120, 48, false, true, 0},
         {"Ομοαξονικη Γραμμη", 280, 224, true, false, 7},
         {"Τυπος", 30, 20, false, false, 0},
+        {"Δεδομενα", 13, 40, false, false, 0},
+        {"Αποτελεσματα", 900, 640, false, false, 0, QColor(255, 255, 192)},
+        {"", 640, 480, false, false, 0, Qt::white},
+        {"Συχνοτητα", 333, 177, false, false, 10, QColor(128, 255, 128)},
     };
-    for (const BoxCase &c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2×%3").arg(QString::fromUtf8(c.title)).arg(c.width).arg(c.height).toStdString());
-        const QImage expected = drawn(fusion.get(), c);
-        const QImage got = drawn(book.get(), c);
-        ASSERT_EQ(got.size(), expected.size());
-        EXPECT_TRUE(got == expected);
-    }
+    for (const double scale : {1.0, 1.5})
+        for (const BoxCase &c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 %2×%3 at %4")
+                             .arg(QString::fromUtf8(c.title))
+                             .arg(c.width)
+                             .arg(c.height)
+                             .arg(scale)
+                             .toStdString());
+            const QImage expected = drawn(fusion.get(), c, scale);
+            const QImage got = drawn(book.get(), c, scale);
+            ASSERT_EQ(got.size(), expected.size());
+            EXPECT_TRUE(got == expected);
+        }
 }
 
 } // namespace
