@@ -623,10 +623,33 @@ void Surface::mouseReleaseEvent(QMouseEvent *e)
 // ---- Frame -------------------------------------------------------------------
 Frame::Frame(QWidget *parent) : QGroupBox(parent) { setFlat(false); }
 
+namespace {
+const QString kBorderlessSheet = QStringLiteral("QGroupBox{border:none;}");
+} // namespace
+
+// The border goes with a style sheet, and a style sheet puts the box and
+// every control in it under the toolkit's style sheet machinery, which
+// makes each of them several times dearer to make, polish and paint. So
+// the sheet is set only for a box that is to be seen: when its window
+// polishes it on the way to the screen with the box not hidden, or else
+// when the box itself is shown. A box that never shows (a panel hidden
+// until it is chosen) costs no more than any other.
 void Frame::setBorderless(bool b)
 {
     setFlat(b);
-    setStyleSheet(b ? QStringLiteral("QGroupBox{border:none;}") : QString());
+    borderless_ = b;
+    if (!b)
+        setStyleSheet(QString());
+    else if (testAttribute(Qt::WA_WState_Polished) && isVisibleTo(window()))
+        setStyleSheet(kBorderlessSheet);
+}
+
+bool Frame::event(QEvent *e)
+{
+    if (borderless_ && styleSheet().isEmpty() &&
+        ((e->type() == QEvent::Polish && isVisibleTo(window())) || e->type() == QEvent::Show))
+        setStyleSheet(kBorderlessSheet);
+    return QGroupBox::event(e);
 }
 
 void Frame::paintEvent(QPaintEvent *e)

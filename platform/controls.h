@@ -259,8 +259,10 @@ public:
     void setCaption(const QString &c) { setTitle(c); }
     // A frame drawn without a border (BorderStyle 0).
     void setBorderless(bool b);
+    bool borderless() const { return borderless_; }
 
 protected:
+    bool event(QEvent *) override;
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
@@ -268,6 +270,7 @@ protected:
 
 private:
     bool afterDoubleClick_ = false;
+    bool borderless_ = false;
 };
 
 class PictureBox final : public QWidget, public Control, public Canvas {

@@ -583,9 +583,12 @@ void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QStr
 
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(quietPlatform);
     QElapsedTimer sinceMain;
     sinceMain.start();
+    qInstallMessageHandler(quietPlatform);
+    // Pages open as on the smallest screen they are made for, in this
+    // process and in its children.
+    const rftools::DesignScreen screen;
     int reps = 5, top = 20, typical = 20, startupRuns = 5;
     QString csvPath, only, memoryFolder;
     bool list = false, lock = true;

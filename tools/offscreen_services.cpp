@@ -61,4 +61,13 @@ bool prepareProgramFolder(const QString &target, const QString &source)
     return true;
 }
 
+DesignScreen::DesignScreen()
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !file_.open())
+        return;
+    file_.write(R"({"screens": [{"name": "design", "x": 0, "y": 0, "width": 1024, "height": 768}]})");
+    file_.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file_.fileName().toLocal8Bit());
+}
+
 } // namespace rftools

@@ -9,6 +9,7 @@
 #include "platform/system.h"
 
 #include <QString>
+#include <QTemporaryFile>
 #include <functional>
 
 namespace rftools {
@@ -51,6 +52,19 @@ public:
     CancelledDialogs dialogs;
     NoPrinter printer;
     NoShell shell;
+};
+
+// The screen the pages are made for, 1024 × 768, given to the offscreen
+// platform (its own is 800 × 800, on which most pages would show scroll
+// bars). Made before the application, while the platform named is plain
+// "offscreen"; the setting lasts as long as the object and passes to the
+// tool's child processes with the environment.
+class DesignScreen {
+public:
+    DesignScreen();
+
+private:
+    QTemporaryFile file_;
 };
 
 // Fills `target` with the program's folder (`source`, by default the

@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/messages.h"
 #include "platform/system.h"
+#include "tools/offscreen_services.h"
 
 #include <QApplication>
 #include <QTemporaryFile>
@@ -46,14 +47,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: snapshot PageName out.png [button or menu item ...]\n");
         return 2;
     }
-    // The offscreen screen is 800 × 800 unless told otherwise: a page
-    // bigger than that would show scrolled.
-    QTemporaryFile screen;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screen.open()) {
-        screen.write(R"({"screens": [{"name": "snapshot", "x": 0, "y": 0, "width": 1024, "height": 768}]})");
-        screen.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
-    }
+    const rftools::DesignScreen screen;
     rf::Application app(argc, argv);
     rf::installApplicationDefaults();
     PrintedMessages messages;
@@ -72,6 +66,8 @@ int main(int argc, char **argv)
             b->click();
         else if (auto *item = page->form().findMenuItem(QString::fromLocal8Bit(argv[i])))
             item->click();
+        else if (auto *image = page->form().find<rf::Image>(QString::fromLocal8Bit(argv[i])); image && image->Click)
+            image->Click();
     rf::Form &f = page->form();
     if (!rf::traits::opensAtDesignSize(name)) {
         f.setWindowState(Qt::WindowNoState);

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -446,4 +447,37 @@ TEST(FrontLines, ButtonsStayAboveARule)
     EXPECT_EQ(img.pixelColor(180, 40), kRed);   // over the later label
     EXPECT_EQ(form.surface()->childAt(120, 40), static_cast<QWidget *>(after));
     EXPECT_EQ(form.surface()->childAt(70, 40), static_cast<QWidget *>(picture));
+}
+
+// ---- frames without a border ---------------------------------------------------
+// A borderless frame inside a panel that stays hidden leaves the controls in
+// it to the program's own style (the style sheet machinery that takes the
+// border away makes every control under it dearer); once the panel shows,
+// the frame looks as one that was borderless from the start.
+TEST(BorderlessFrames, HiddenOnesCostNothingAndShownOnesLookTheSame)
+{
+    rf::Form form(QStringLiteral("FormTestBorderless"));
+    form.setClientSize(8000, 3000);
+    const auto panel = [&form](int n, double left, bool shown) {
+        rf::Frame *p = form.frame(QStringLiteral("Panel%1").arg(n), left, 120, 3600, 2600, QStringLiteral("Πανελ"));
+        p->setVisible(shown);
+        rf::Frame *row = form.frame(QStringLiteral("Row%1").arg(n), 120, 300, 3000, 400,
+                                    QStringLiteral("Πλατος W(m) ="), p);
+        row->setBorderless(true);
+        form.label(QStringLiteral("Label%1").arg(n), 1500, 0, 1320, 315, QStringLiteral("1.5"), row)->setBorder(true);
+        return p;
+    };
+    rf::Frame *atOnce = panel(1, 120, true);
+    rf::Frame *later = panel(2, 4000, false);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.find<rf::Label>(QStringLiteral("Label2"))->style(), QApplication::style());   // while hidden
+
+    later->setVisible(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(later->grab().toImage() == atOnce->grab().toImage());
+    // And the border is gone: a frame that keeps it looks otherwise.
+    form.find<rf::Frame>(QStringLiteral("Row1"))->setBorderless(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(later->grab().toImage() == atOnce->grab().toImage());
 }
