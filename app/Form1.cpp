@@ -97,7 +97,6 @@ void Form1::build(Form &f)
     f.setCaption(QStringLiteral("   ") + programTitle());
     f.setClientSize(15120, 9255);
     f.setBackColor(Qt::white);
-    f.setWindowIcon(programIcon());
 
     Ui &u = ui_;
     u.Frame2 = f.frame(QStringLiteral("Frame2"), 4920, 1560, 5412, 5655);
@@ -221,8 +220,12 @@ void Form1::Form_Load()
     }
     startPagesPending_ = true;
     new AfterFirstPaint(&form(), [self = QPointer<Form>(&form()), this] {
-        if (self)
-            openStartPages();
+        if (!self)
+            return;
+        // The icon is an SVG read through the toolkit's picture plug-ins,
+        // which the window need not wait for.
+        self->setWindowIcon(programIcon());
+        openStartPages();
     });
 }
 

@@ -2,8 +2,12 @@
 
 #include <qdrawutil.h>
 #include <QGroupBox>
+#include <QIcon>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -11,9 +15,61 @@
 namespace rf {
 namespace {
 
+// One of the style's own icons, read only when it is first drawn.
+class DeferredIcon final : public QIconEngine {
+public:
+    DeferredIcon(QStyle *style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine *clone() const override { return new DeferredIcon(style_, which_); }
+
+private:
+    const QIcon &icon()
+    {
+        if (icon_.isNull())
+            icon_ = style_->standardIcon(which_);
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+};
+
 class BookStyle final : public QProxyStyle {
 public:
     explicit BookStyle(QStyle *fusion) : QProxyStyle(fusion) {}
+
+    // Every window's menu bar asks for the icon of its overflow button as it
+    // is made, and the toolkit reads that picture through its picture
+    // plug-ins: a cost at every window (and the plug-ins' loading at the
+    // start) for a button that shows only when the menus do not fit.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton && !option)
+            return QIcon(new DeferredIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
@@ -75,7 +131,11 @@ private:
     {
         if (!frame_.isNull())
             return;
-        frame_ = QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        // Read as the PNG it is: left to guess its format, the reader would
+        // load every picture plug-in of the toolkit first.
+        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        frame_ = QPixmap::fromImage(reader.read());
         if (frame_.devicePixelRatio() != 1)
             return;
         // The middle's colour, when every pixel of the middle has it and a

@@ -186,20 +186,25 @@ TEST_F(MainWindow, StartUpShowsTheMainWindowThenTipsThenAboutInFront)
 
 // The window the user waits for does not wait for the tips and about pages:
 // they open from the event loop once it has painted, in front of it.
-TEST_F(MainWindow, StartPagesOpenOnlyAfterTheMainWindowsFirstPaint)
+TEST_F(MainWindow, StartPagesAndTheIconComeOnlyAfterTheMainWindowsFirstPaint)
 {
     writeSettings(QByteArray("1"));
+    const QDir folder(rftest::tempProgramFolder());
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("pictures")));
+    QFile::copy(QStringLiteral(RFBOOK_SOURCE_DIR "/resources/pictures/Form1_Image1_0.svg"),
+                folder.filePath(QStringLiteral("pictures/Form1_Image1_0.svg")));
     Form1 &main = rf::pages().get<Form1>();
     struct FirstPaint final : QObject {
         QStringList loadedThen;   // the start pages loaded when the main window first painted
-        bool painted = false;
-        bool eventFilter(QObject *, QEvent *e) override
+        bool painted = false, iconThen = false;
+        bool eventFilter(QObject *o, QEvent *e) override
         {
             if (e->type() == QEvent::Paint && !painted) {
                 painted = true;
                 for (const char *p : {"Form8", "Form9"})
                     if (page(p).isLoaded())
                         loadedThen << QLatin1String(p);
+                iconThen = !static_cast<QWidget *>(o)->windowIcon().isNull();
             }
             return false;
         }
@@ -214,6 +219,10 @@ TEST_F(MainWindow, StartPagesOpenOnlyAfterTheMainWindowsFirstPaint)
     untilStartPagesOpen(main);
     EXPECT_TRUE(paint.painted);
     EXPECT_EQ(paint.loadedThen, QStringList());
+    // The window's icon, an SVG the toolkit reads through its plug-ins,
+    // comes after the first paint too.
+    EXPECT_FALSE(paint.iconThen);
+    EXPECT_FALSE(main.form().windowIcon().isNull());
     EXPECT_TRUE(page("Form8").isShown());
     EXPECT_TRUE(page("Form9").isShown());
     main.form().removeEventFilter(&paint);

@@ -81,3 +81,4 @@ TEST(BookStyle, GroupBoxesArePixelForPixelFusions)
 }
 
 } // namespace
+
