@@ -335,6 +335,7 @@ const QPixmap &dotSprite(const QColor &color, int width, qreal dpr)
 
 void Canvas::paintGraphics(QPainter &p)
 {
+    updatePending_ = false;
     p.setRenderHint(QPainter::Antialiasing, true);
     for (Shape *s : shapes)
         if (s->visibleFlag())
@@ -395,7 +396,7 @@ void Canvas::paintGraphics(QPainter &p)
             }
             break;
         case Op::TextOp:
-            p.setFont(op.font);
+            p.setFont(*op.font);
             p.drawText(QRectF(op.a, QSizeF(4000, 400)), Qt::AlignLeft | Qt::AlignTop, op.text);
             break;
         }
@@ -405,7 +406,12 @@ void Canvas::paintGraphics(QPainter &p)
 void Canvas::record(Op op)
 {
     ops_.push_back(std::move(op));
-    canvasWidget()->update();
+    // One update until the next paint, which draws every operation: a curve
+    // records thousands of points in one handler.
+    if (!updatePending_) {
+        updatePending_ = true;
+        canvasWidget()->update();
+    }
 }
 
 QColor Canvas::foreground() { return canvasWidget()->palette().color(QPalette::WindowText); }
@@ -493,7 +499,7 @@ void Canvas::print(const QString &text)
         row.remove(QLatin1Char('\r'));
         const QPointF at = toPixels(coordinate(currentX), coordinate(currentY));
         if (withinReach(at) && !row.isEmpty())
-            record({Op::TextOp, at, {}, foreground(), 1, row, font});
+            record({Op::TextOp, at, {}, foreground(), 1, row, std::make_shared<const QFont>(font)});
         currentX = scaleLeft();
         currentY = fromPixels(QPointF(at.x(), at.y() + lineHeight)).y();
     }
@@ -539,7 +545,7 @@ void Canvas::printText(double x, double y, const QString &text, const QFont &fon
 {
     const QPointF at = toPixels(coordinate(x), coordinate(y));
     if (withinReach(at))
-        record({Op::TextOp, at, {}, c, 1, text, font});
+        record({Op::TextOp, at, {}, c, 1, text, std::make_shared<const QFont>(font)});
 }
 
 void Canvas::scale(double x1, double y1, double x2, double y2)

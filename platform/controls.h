@@ -216,9 +216,10 @@ private:
         QColor color;
         int width;
         QString text;
-        QFont font;
+        std::shared_ptr<const QFont> font;   // text only: a curve has thousands of points
     };
     void record(Op op);
+    bool updatePending_ = false;   // an update asked for since the last paint
     QColor foreground();
     std::vector<Op> ops_;
     bool scaled_ = false;
