@@ -12,6 +12,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace rf {
 namespace {
 
@@ -46,7 +48,7 @@ public:
 private:
     const QIcon &icon()
     {
-        if (icon_.isNull())
+        if (icon_.isNull() && style_)
             icon_ = style_->standardIcon(which_);
         return icon_;
     }
