@@ -1,7 +1,7 @@
 #pragma once
 // Every page that the contents menu, the index pages and the hand-offs open,
-// with the window caption it carries. Pages not built yet open a placeholder
-// window with this caption, so the table also counts what remains to build.
+// with the window caption it carries. A name here that no built page has
+// opens nothing; a test keeps the two lists equal.
 
 #include <vector>
 

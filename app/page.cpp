@@ -287,27 +287,6 @@ MenuItem *Page::addHelpMenu(const QString &caption, const QString &menuName, con
 }
 
 // ---- registry -------------------------------------------------------------------------
-namespace {
-// A page that is not built yet: its window carries the page's caption.
-class PlaceholderPage final : public Page {
-public:
-    PlaceholderPage(const QString &name, QString caption) : Page(name), caption_(std::move(caption)) {}
-
-private:
-    void build(Form &f) override
-    {
-        f.setCaption(caption_);
-        f.setClientSize(9600, 3000);
-        f.setBackColor(Qt::white);
-        Label *l = f.label(QStringLiteral("Label1"), 480, 480, 8640, 1200,
-                           QStringLiteral("Η εφαρμογή αυτή δεν είναι ακόμη διαθέσιμη σε αυτή την έκδοση."));
-        l->setAlignment(Label::Center);
-        addFileMenu();
-    }
-    QString caption_;
-};
-} // namespace
-
 PageRegistry &PageRegistry::instance()
 {
     static PageRegistry r;
@@ -329,15 +308,7 @@ Page *PageRegistry::byName(const QString &name)
             it->second.instance = it->second.factory();
         return it->second.instance.get();
     }
-    auto p = placeholders_.find(name);
-    if (p != placeholders_.end())
-        return p->second.get();
-    if (!isKnownPage(name))
-        return nullptr;
-    auto page = std::make_unique<PlaceholderPage>(name, placeholderCaption(name));
-    Page *raw = page.get();
-    placeholders_[name] = std::move(page);
-    return raw;
+    return nullptr;
 }
 
 Page *PageRegistry::byType(std::type_index t)
@@ -358,7 +329,7 @@ QStringList PageRegistry::builtPages() const
     return r;
 }
 
-QStringList PageRegistry::placeholderPages() const
+QStringList PageRegistry::unbuiltPages() const
 {
     QStringList r;
     for (const PageCaption &c : pageCatalog())
@@ -374,9 +345,6 @@ void PageRegistry::unloadAll(const QStringList &keep)
     for (auto &e : entries_)
         if (e.second.instance && e.second.instance->isLoaded() && !keep.contains(e.first))
             e.second.instance->unload();
-    for (auto &p : placeholders_)
-        if (p.second->isLoaded() && !keep.contains(p.first))
-            p.second->unload();
 }
 
 void PageRegistry::reset()
@@ -384,14 +352,10 @@ void PageRegistry::reset()
     for (auto &e : entries_)
         if (e.second.instance && e.second.instance->isLoaded())
             e.second.instance->unload();
-    for (auto &p : placeholders_)
-        if (p.second->isLoaded())
-            p.second->unload();
     // Windows retired from inside a handler go before their pages do.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (auto &e : entries_)
         e.second.instance.reset();
-    placeholders_.clear();
     g_lastActive = nullptr;
 }
 
@@ -408,7 +372,7 @@ bool openPage(const QString &name)
 void setContentsMenu(std::function<QMenu *()> provider) { g_contentsMenu = std::move(provider); }
 QMenu *contentsMenu() { return g_contentsMenu ? g_contentsMenu() : nullptr; }
 
-QString placeholderCaption(const QString &name)
+QString catalogCaption(const QString &name)
 {
     for (const PageCaption &c : pageCatalog())
         if (name == QLatin1String(c.name))

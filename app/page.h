@@ -132,14 +132,14 @@ public:
     // Registers a built page under its name. Returns true (for static init).
     bool add(const QString &name, std::type_index type, Factory factory);
 
-    // The single instance of a page, created on first use; a name that is
-    // known but not built yet gives its placeholder page; unknown → nullptr.
+    // The single instance of a page, created on first use; nullptr for a
+    // name that is not a built page.
     Page *byName(const QString &name);
     template <class P> P &get() { return static_cast<P &>(*byType(std::type_index(typeid(P)))); }
 
     bool isBuilt(const QString &name) const;
     QStringList builtPages() const;          // registered, sorted
-    QStringList placeholderPages() const;    // known but not built yet, sorted
+    QStringList unbuiltPages() const;        // in the catalogue but not built, sorted
     // Unloads every loaded page normally (Form_Unload runs), except `keep`.
     void unloadAll(const QStringList &keep = {});
     // Destroys every page instance (tests start from program start).
@@ -150,7 +150,6 @@ private:
     struct Entry { Factory factory; std::unique_ptr<Page> instance; };
     std::map<QString, Entry> entries_;
     std::map<std::type_index, QString> types_;
-    std::map<QString, std::unique_ptr<Page>> placeholders_;
 };
 
 inline PageRegistry &pages() { return PageRegistry::instance(); }
@@ -162,8 +161,8 @@ bool openPage(const QString &name);
 void setContentsMenu(std::function<QMenu *()> provider);
 QMenu *contentsMenu();
 
-// Captions of the pages that are not built yet (the placeholders), by name.
-QString placeholderCaption(const QString &name);
+// A page's caption in the book's catalogue, by name.
+QString catalogCaption(const QString &name);
 bool isKnownPage(const QString &name);
 
 } // namespace rf

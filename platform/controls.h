@@ -260,7 +260,6 @@ public:
     void setCaption(const QString &c) { setTitle(c); }
     // A frame drawn without a border (BorderStyle 0).
     void setBorderless(bool b);
-    bool borderless() const { return borderless_; }
 
 protected:
     bool event(QEvent *) override;

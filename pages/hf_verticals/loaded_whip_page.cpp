@@ -102,7 +102,7 @@ std::optional<MatchedParts> matchedParts(loaded_vertical::BaseMatch kind, double
         return std::nullopt;
     MatchedParts parts;
     parts.omega = 2 * pi * f;
-    parts.loadingCoil = lv::ratio(share == 1 ? m->x : lv::ratio(m->x, share), parts.omega);
+    parts.loadingCoil = lv::ratio(lv::ratio(m->x, share), parts.omega);
     parts.inputResistance = m->R;
     parts.shuntReactance = m->Xshunt;
     return parts;

@@ -158,8 +158,7 @@ TEST(PageCatalog, EveryPageThatAnotherPageOpensIsKnown)
     }
 }
 
-// A built page carries the caption the catalog gives it, so that a page
-// replaces its placeholder without the window's title changing.
+// A built page carries the caption the catalog gives it.
 TEST(PageCatalog, BuiltPagesCarryTheirCatalogCaption)
 {
     rftest::resetPages();
@@ -203,8 +202,7 @@ TEST(PageCatalog, CaptionsKeepTheirBlanksAndLetters)
     }
 }
 
-// Every page of the catalog is built: none of them opens as a placeholder
-// that shows its title only.
+// Every page of the catalog is built: none of its names opens nothing.
 TEST(PageCatalog, EveryCatalogPageIsBuilt)
 {
     QStringList missing;
@@ -212,7 +210,7 @@ TEST(PageCatalog, EveryCatalogPageIsBuilt)
         if (!rf::pages().isBuilt(u(c.name)))
             missing << u(c.name);
     EXPECT_TRUE(missing.isEmpty()) << "not built: " << missing.join(QStringLiteral(", ")).toStdString();
-    EXPECT_TRUE(rf::pages().placeholderPages().isEmpty());
+    EXPECT_TRUE(rf::pages().unbuiltPages().isEmpty());
 }
 
 } // namespace

@@ -189,7 +189,7 @@ TEST_F(IndexPages, RetitlingEntryWritesTheCaptionWhichLastsUntilThePageCloses)
 {
     const auto &retitle = entry("Form1004", 13);
     ASSERT_EQ(retitle.kind, 'C');
-    const QString ownCaption = rf::placeholderCaption(QStringLiteral("Form171c"));
+    const QString ownCaption = rf::catalogCaption(QStringLiteral("Form171c"));
 
     rftest::PageDriver chapter14(QStringLiteral("Form1004"));
     chapter14.select("List1", 7);   // 1.4.8: the same page, its own caption

@@ -21,8 +21,7 @@ void rightClickOnSurface(rf::Page &page)
     QApplication::sendEvent(w, &release);
 }
 
-// Built pages and placeholders alike: the trait belongs to the page name,
-// so a page keeps it from its first placeholder to its finished form.
+// The trait belongs to the page name, whatever the page's own code does.
 TEST(PageTraits, RightClickOnTheSurfacePopsUpTheContentsOnlyWhereThePageHasIt)
 {
     struct Case {

@@ -110,7 +110,7 @@ TEST_F(ReferenceTablesTest, WindowMenuPicturesRulesAndButtons)
         PageDriver d(u(c.page));
         rf::Form &f = d.form();
         EXPECT_EQ(f.caption(), u(c.caption));
-        EXPECT_EQ(f.caption(), rf::placeholderCaption(u(c.page))) << "the catalogue's caption";
+        EXPECT_EQ(f.caption(), rf::catalogCaption(u(c.page))) << "the catalogue's caption";
         EXPECT_EQ(f.clientWidthTw(), rf::px(c.clientW));
         EXPECT_EQ(f.clientHeightTw(), rf::px(c.clientH));
         EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
