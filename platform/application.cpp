@@ -28,6 +28,24 @@ QThreadPool *QThreadPool::globalInstance() { return nullptr; }
 namespace rf {
 
 namespace {
+bool g_ownEventLoopChosen = false;
+
+// The toolkit's own event loop rather than the GLib one it takes by default.
+// GLib's wakes itself with a system call for every event posted to the main
+// thread, and building and showing a page posts thousands (a polish, a
+// layout request, an update for each control): the toolkit's own wakes once
+// until it runs. Chosen through the toolkit's environment switch, read as
+// the application object starts; the switch is taken back afterwards, so
+// that programs the book starts choose for themselves.
+int &withOwnEventLoop(int &argc)
+{
+    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) {
+        qputenv("QT_NO_GLIB", "1");
+        g_ownEventLoopChosen = true;
+    }
+    return argc;
+}
+
 // Set before the toolkit starts any thread.
 int &withHeapSettings(int &argc)
 {
@@ -50,7 +68,12 @@ int &withHeapSettings(int &argc)
 }
 } // namespace
 
-Application::Application(int &argc, char **argv) : QApplication(withHeapSettings(argc), argv) {}
+Application::Application(int &argc, char **argv) : QApplication(withOwnEventLoop(withHeapSettings(argc)), argv)
+{
+    if (g_ownEventLoopChosen)
+        qunsetenv("QT_NO_GLIB");
+    g_ownEventLoopChosen = false;
+}
 
 Application::~Application() { finishDecoding(); }
 

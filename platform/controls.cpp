@@ -5,11 +5,14 @@
 #include "platform/numbers.h"
 #include "platform/system.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCursor>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -110,10 +113,23 @@ QString picturePath(const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
-    QString found = findFileCaseInsensitive(QStringLiteral("pictures/") + fileName, programFolder());
-    if (found.isEmpty())
-        found = findFileCaseInsensitive(fileName, programFolder());
-    return found;
+    // A page names its pictures again at every open, some twenty of them on
+    // the larger pages, and finding one in any letter case walks the folders
+    // anew, a handful of file system calls each. Where a name was found is
+    // remembered for as long as the file is still there.
+    static QHash<QString, QString> found;   // program folder + '/' + name → path
+    const QString key = programFolder() + QLatin1Char('/') + fileName;
+    if (const auto it = found.constFind(key); it != found.constEnd()) {
+        if (QFileInfo::exists(*it))
+            return *it;
+        found.erase(it);
+    }
+    QString path = findFileCaseInsensitive(QStringLiteral("pictures/") + fileName, programFolder());
+    if (path.isEmpty())
+        path = findFileCaseInsensitive(fileName, programFolder());
+    if (!path.isEmpty())
+        found.insert(key, path);
+    return path;
 }
 
 // ---- Control -----------------------------------------------------------------
@@ -773,7 +789,10 @@ TextBox::TextBox(QWidget *parent, bool multiLine) : QWidget(parent)
         multi_ = new QPlainTextEdit(this);
         multi_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         multi_->setTabChangesFocus(true);
-        QObject::connect(multi_, &QPlainTextEdit::textChanged, this, [this] { fire(Change); });
+        QObject::connect(multi_, &QPlainTextEdit::textChanged, this, [this] {
+            if (!settling_)
+                fire(Change);
+        });
         editor = multi_;
         enterMovesFocus = false;
     } else {
@@ -790,11 +809,31 @@ TextBox::TextBox(QWidget *parent, bool multiLine) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+namespace {
+// The plain text an editor gives back for `text` set into it: its paragraph,
+// line and frame marks read as line ends, a no-break space as a space.
+QString asEditorText(QString text)
+{
+    for (QChar &c : text)
+        switch (c.unicode()) {
+        case 0xFDD0:   // the start and end of a frame
+        case 0xFDD1:
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator: c = QLatin1Char('\n'); break;
+        case QChar::Nbsp: c = QLatin1Char(' '); break;
+        default: break;
+        }
+    return text;
+}
+} // namespace
+
+QString TextBox::editorText() const { return held_ ? asEditorText(*held_) : multi_->toPlainText(); }
+
 QString TextBox::text() const
 {
     if (line_)
         return line_->text();
-    QString t = multi_->toPlainText();
+    QString t = editorText();
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }
@@ -809,8 +848,39 @@ void TextBox::setText(const QString &t)
     QString s = t;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (s != multi_->toPlainText())
+    if (s == editorText())
+        return;
+    if (multi_->isVisible()) {
+        held_.reset();
         multi_->setPlainText(s);
+        return;
+    }
+    held_ = s;
+    fire(Change);   // as the editor would as it took the text
+}
+
+void TextBox::settle()
+{
+    if (!held_)
+        return;
+    const QString s = std::move(*held_);
+    held_.reset();
+    settling_ = true;
+    {
+        // Called as the editor shows, whose first business is to lay the
+        // text out and fit its scroll bar to it: it need not do so while it
+        // takes the text in as well.
+        const QSignalBlocker sizeUnseen(multi_->document()->documentLayout());
+        multi_->setPlainText(s);
+    }
+    settling_ = false;
+}
+
+QPlainTextEdit *TextBox::plainEdit()
+{
+    if (multi_)
+        settle();
+    return multi_;
 }
 
 void TextBox::setLocked(bool l)
@@ -857,14 +927,14 @@ void TextBox::selectAll()
     if (line_)
         line_->selectAll();
     else
-        multi_->selectAll();
+        plainEdit()->selectAll();
 }
 
 int TextBox::selStart() const
 {
     if (line_)
         return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
-    return multi_->textCursor().selectionStart();
+    return const_cast<TextBox *>(this)->plainEdit()->textCursor().selectionStart();
 }
 
 void TextBox::setSelStart(int pos)
@@ -872,6 +942,7 @@ void TextBox::setSelStart(int pos)
     if (line_)
         line_->setCursorPosition(pos);
     else {
+        settle();
         QTextCursor c = multi_->textCursor();
         c.setPosition(std::clamp(pos, 0, int(multi_->toPlainText().size())));
         multi_->setTextCursor(c);
@@ -895,7 +966,9 @@ void TextBox::resizeEvent(QResizeEvent *)
 bool TextBox::eventFilter(QObject *o, QEvent *e)
 {
     // GotFocus and LostFocus come from the program's focus (Control).
-    if (e->type() == QEvent::MouseButtonRelease) {
+    if (e->type() == QEvent::Show && o == multi_)
+        settle();   // before the editor looks at its text for the first time on the screen
+    else if (e->type() == QEvent::MouseButtonRelease) {
         auto *me = static_cast<QMouseEvent *>(e);
         fireMouse(MouseUp, me);
         if (me->button() == Qt::LeftButton)

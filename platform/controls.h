@@ -46,6 +46,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -351,15 +352,24 @@ public:
     std::function<void(int keyCode, int shift)> KeyDown;
 
     QLineEdit *lineEdit() { return line_; }
-    QPlainTextEdit *plainEdit() { return multi_; }
+    QPlainTextEdit *plainEdit();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void resizeEvent(QResizeEvent *) override;
 
 private:
+    // A multi-line box not yet on the screen keeps its text here and gives
+    // it to its editor as the editor shows: the editor then lays the text
+    // out once, at the width it shows at, rather than at each size it goes
+    // through on its way there (and again as its scroll bar comes and goes).
+    void settle();
+    QString editorText() const;   // the editor's plain text, held or given
+
     QLineEdit *line_ = nullptr;
     QPlainTextEdit *multi_ = nullptr;
+    std::optional<QString> held_;
+    bool settling_ = false;
     bool locked_ = false;
 };
 

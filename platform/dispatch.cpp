@@ -54,7 +54,7 @@ OwnFaultRule::~OwnFaultRule()
 bool OwnFaultRule::faulted() const { return std::fetestexcept(kWatched) != 0; }
 
 // ---- the toolkit's flags -----------------------------------------------------------
-ToolkitCall::ToolkitCall() : outer_(g_innermostCall)
+ToolkitCall::ToolkitCall() : raised_(std::fetestexcept(FE_ALL_EXCEPT)), outer_(g_innermostCall)
 {
     std::fegetexceptflag(&saved_, FE_ALL_EXCEPT);
     g_innermostCall = this;
@@ -63,7 +63,11 @@ ToolkitCall::ToolkitCall() : outer_(g_innermostCall)
 ToolkitCall::~ToolkitCall()
 {
     g_innermostCall = outer_;
-    std::fesetexceptflag(&saved_, FE_ALL_EXCEPT);
+    // Every event passes through here. Reading the flags is cheap, setting
+    // them is not (the processor's whole floating-point state is stored and
+    // loaded again), and most calls raise nothing new.
+    if (std::fetestexcept(FE_ALL_EXCEPT) != raised_)
+        std::fesetexceptflag(&saved_, FE_ALL_EXCEPT);
     if (carried_) {
         std::feraiseexcept(carried_);
         if (outer_)

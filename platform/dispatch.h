@@ -55,6 +55,7 @@ private:
     friend void dispatch(const std::function<void()> &);
     friend struct ModalScope;
     std::fexcept_t saved_;
+    int raised_;                   // the flags raised as the call began
     int carried_ = 0;              // raised by our own handlers inside the call
     ToolkitCall *outer_;
 };

@@ -25,13 +25,18 @@ bool isLeadingBlank(QChar c)
 // so the handler dispatcher sees only the flags of the page's formulas.
 class FlagsGuard {
 public:
-    FlagsGuard() { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
-    ~FlagsGuard() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
+    FlagsGuard() : raised_(std::fetestexcept(FE_ALL_EXCEPT)) { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
+    ~FlagsGuard()
+    {
+        if (std::fetestexcept(FE_ALL_EXCEPT) != raised_)   // setting them is the dear part
+            std::fesetexceptflag(&saved_, FE_ALL_EXCEPT);
+    }
     FlagsGuard(const FlagsGuard &) = delete;
     FlagsGuard &operator=(const FlagsGuard &) = delete;
 
 private:
     std::fexcept_t saved_{};
+    int raised_;
 };
 
 // A finite value as its 15 significant decimal digits: value = 0.d1d2…d15 ×

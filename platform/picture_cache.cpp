@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <QScreen>
 #include <QThreadPool>
-#include <QDateTime>
 #include <QPointer>
 #include <QTimer>
 #include <QFileInfo>
@@ -22,10 +21,30 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <sys/stat.h>
 
 namespace rf {
 
 namespace {
+
+// What tells whether a picture's file changed since it was read: its time of
+// last change and its size, from one look at the file. (The toolkit's file
+// information would turn the time into local time as well, which costs more
+// than the look, and a large page names some twenty pictures at every open.)
+struct FileStamp {
+    bool isFile = false;
+    qint64 modifiedNs = 0;
+    qint64 size = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+FileStamp stampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return {true, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, qint64(st.st_size)};
+}
 
 struct PixmapKey {
     quint64 source;
@@ -81,8 +100,7 @@ public:
 private:
     struct Source {
         PicturePtr picture;
-        QDateTime modified;
-        qint64 size = 0;
+        FileStamp stamp;
         std::list<QString>::iterator use;
     };
     struct Rendered {
@@ -102,15 +120,15 @@ private:
 
 PicturePtr PictureCache::load(const QString &path, bool decodeNow)
 {
-    const QFileInfo info(path);
-    const QString key = info.absoluteFilePath();
-    if (!info.isFile()) {
+    const QString key = QFileInfo(path).absoluteFilePath();
+    const FileStamp stamp = stampOf(key);
+    if (!stamp.isFile) {
         dropSource(key);
         return nullptr;
     }
     auto it = sources_.find(key);
     if (it != sources_.end()) {
-        if (it->modified == info.lastModified() && it->size == info.size()) {
+        if (it->stamp == stamp) {
             sourceUse_.splice(sourceUse_.begin(), sourceUse_, it->use);
             if (decodeNow)
                 prefetch(*it->picture);
@@ -130,11 +148,11 @@ PicturePtr PictureCache::load(const QString &path, bool decodeNow)
         // size the files do not hold is asked for.
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
-            const QString stamp = QString::fromLatin1(svgStamp(file.readAll()));
+            const QString drawingStamp = QString::fromLatin1(svgStamp(file.readAll()));
             QByteArray fileStamp;
             QSize size;
-            if (readRasterHeader(rasterPath(path, 1), &fileStamp, &size) && fileStamp == stamp.toLatin1()) {
-                src->stamp_ = stamp;
+            if (readRasterHeader(rasterPath(path, 1), &fileStamp, &size) && fileStamp == drawingStamp.toLatin1()) {
+                src->stamp_ = drawingStamp;
                 src->natural_ = size;
                 src->weight_ = 1024;
             }
@@ -146,7 +164,7 @@ PicturePtr PictureCache::load(const QString &path, bool decodeNow)
             src->animated_ = src->svg_->animated();
             src->natural_ = src->svg_->defaultSize();
             // The parsed document is some ten times the size of its text.
-            src->weight_ = info.size() * 10;
+            src->weight_ = stamp.size * 10;
         }
     } else {
         src->image_ = QImage(path);
@@ -159,7 +177,7 @@ PicturePtr PictureCache::load(const QString &path, bool decodeNow)
     if (src->animated_)
         return src;
     sourceUse_.push_front(key);
-    sources_.insert(key, Source{src, info.lastModified(), info.size(), sourceUse_.begin()});
+    sources_.insert(key, Source{src, stamp, sourceUse_.begin()});
     figures.sources = int(sources_.size());
     figures.sourceBytes += src->weight_;
     evictSources();

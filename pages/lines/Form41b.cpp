@@ -187,9 +187,10 @@ void Form41b::draw(double lambda, double w, double alpha, double vf, double Zo, 
 
     // The curves, one point per milliradian of electrical length.
     // Both parts come from one computation of the input impedance.
+    const lossy_study::InputAlongLine line(lambda, alpha, vf, Zo, R2, X2);
     for (w = 0; w <= 2 * pi; w += 0.001) {
         pic->drawWidth = 2;
-        const lossy_study::NormalisedInput z = lossy_study::InputNorm(lambda, w, alpha, vf, Zo, R2, X2);
+        const lossy_study::NormalisedInput z = line.at(w);
         pic->pset(w, plotValue(z.r), QColor(0, 0, 255));
         pic->pset(w, plotValue(z.x), QColor(255, 0, 0));
     }

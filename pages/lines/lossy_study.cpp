@@ -248,15 +248,19 @@ QString resultsText(const Inputs &in, const Study &s)
 QString faultText() { return QStringLiteral(" Σε καποια απο τα δεδομενα δοθηκαν μη αποδεκτες τιμες,αλλαξτε τες "); }
 
 namespace {
-Impedance inputAtLength(double lambda, double w, double alpha, double vf, double Zo, double R2, double X2)
+Impedance inputAtLength(double lambda, double w, double alpha, double vf, double Zo, const Polar &G2)
 {
     const double pi = studyPi();
     const double len = lambda * vf * w / (2 * pi);
     const double A = alpha / 100 / kDbPerNeper * 2 * len;
     const double B = (2 * pi / (lambda * vf)) * (2 * len) * (180 / pi);
-    const Polar G2 = NewReflectionFactorG2(R2, X2, Zo);
     const Polar G1 = NewReflectionFactorG1(G2.mag, G2.ang, A, B);
     return NewZinput(G1.mag, G1.ang, Zo);
+}
+
+Impedance inputAtLength(double lambda, double w, double alpha, double vf, double Zo, double R2, double X2)
+{
+    return inputAtLength(lambda, w, alpha, vf, Zo, NewReflectionFactorG2(R2, X2, Zo));
 }
 } // namespace
 
@@ -272,8 +276,18 @@ double XinputNorm(double lambda, double w, double alpha, double vf, double Zo, d
 
 NormalisedInput InputNorm(double lambda, double w, double alpha, double vf, double Zo, double R2, double X2)
 {
-    const Impedance z = inputAtLength(lambda, w, alpha, vf, Zo, R2, X2);
-    return {z.R / Zo, z.X / Zo};
+    return InputAlongLine(lambda, alpha, vf, Zo, R2, X2).at(w);
+}
+
+InputAlongLine::InputAlongLine(double lambda, double alpha, double vf, double Zo, double R2, double X2)
+    : lambda_(lambda), alpha_(alpha), vf_(vf), Zo_(Zo), G2_(NewReflectionFactorG2(R2, X2, Zo))
+{
+}
+
+NormalisedInput InputAlongLine::at(double w) const
+{
+    const Impedance z = inputAtLength(lambda_, w, alpha_, vf_, Zo_, G2_);
+    return {z.R / Zo_, z.X / Zo_};
 }
 
 } // namespace lossy_study

@@ -116,4 +116,17 @@ struct NormalisedInput {
 };
 NormalisedInput InputNorm(double lambda, double w, double alpha, double vf, double Zo, double R2, double X2);
 
+// The same along one line to one load, for a curve of many lengths: the
+// load's reflection, the same at every length, is worked out once. Each
+// point is the very number InputNorm gives.
+class InputAlongLine {
+public:
+    InputAlongLine(double lambda, double alpha, double vf, double Zo, double R2, double X2);
+    NormalisedInput at(double w) const;
+
+private:
+    double lambda_, alpha_, vf_, Zo_;
+    Polar G2_;
+};
+
 } // namespace lossy_study

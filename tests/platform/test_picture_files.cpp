@@ -70,6 +70,22 @@ TEST(PictureFiles, NamesAreFoundInAnyLetterCaseAndWithBackslashes)
     EXPECT_FALSE(rf::pictureFileOpens(QStringLiteral(".\\Pictures")));
 }
 
+// A page names its pictures again at every open: the name leads to the file
+// as it is now, after a rename to another letter case or a removal.
+TEST(PictureFiles, APictureNamedAgainIsFoundWhereItIsNow)
+{
+    writePicture(QStringLiteral("pictures/Moved.png"), "PNG", Qt::red);
+    EXPECT_EQ(rf::picturePath(QStringLiteral("moved.PNG")), inFolder(QStringLiteral("pictures/Moved.png")));
+    EXPECT_EQ(rf::picturePath(QStringLiteral("moved.PNG")), inFolder(QStringLiteral("pictures/Moved.png")));
+    ASSERT_TRUE(QFile::rename(inFolder(QStringLiteral("pictures/Moved.png")), inFolder(QStringLiteral("pictures/MOVED.png"))));
+    EXPECT_EQ(rf::picturePath(QStringLiteral("moved.PNG")), inFolder(QStringLiteral("pictures/MOVED.png")));
+    ASSERT_TRUE(QFile::remove(inFolder(QStringLiteral("pictures/MOVED.png"))));
+    EXPECT_EQ(rf::picturePath(QStringLiteral("moved.PNG")), QString());
+    writePicture(QStringLiteral("Moved.png"), "PNG", Qt::blue);   // beside the program
+    EXPECT_EQ(rf::picturePath(QStringLiteral("moved.PNG")), inFolder(QStringLiteral("Moved.png")));
+    ASSERT_TRUE(QFile::remove(inFolder(QStringLiteral("Moved.png"))));
+}
+
 TEST(PictureFiles, AFailedLoadKeepsThePictureShownBefore)
 {
     writePicture(QStringLiteral("Pictures/W1.BMP"), "BMP", Qt::blue);

@@ -87,12 +87,16 @@ TEST_F(Form41bTest, NormalisedInputImpedance)
     } ranges[] = {{8.656, 0.391, 2.465, -1.018, 1.042}, {0, 0.382, 2.618, -1.18, 1.18}};
     for (const auto &r : ranges) {
         double rMin = 1e9, rMax = -1e9, xMin = 1e9, xMax = -1e9;
-        int differ = 0;   // the curve's points, from one computation of both parts
+        // The curve's points, from one computation of both parts and with the
+        // load's reflection worked out once for the whole curve.
+        int differ = 0;
+        const lossy_study::InputAlongLine line(lambda, r.alpha, 0.667, 50, 50, -50);
         for (double w = 0; w <= 2 * kPi; w += 0.001) {
             const double rv = lossy_study::RinputNorm(lambda, w, r.alpha, 0.667, 50, 50, -50);
             const double xv = lossy_study::XinputNorm(lambda, w, r.alpha, 0.667, 50, 50, -50);
             const lossy_study::NormalisedInput z = lossy_study::InputNorm(lambda, w, r.alpha, 0.667, 50, 50, -50);
-            differ += z.r != rv || z.x != xv;
+            const lossy_study::NormalisedInput along = line.at(w);
+            differ += z.r != rv || z.x != xv || along.r != rv || along.x != xv;
             rMin = std::min(rMin, rv), rMax = std::max(rMax, rv), xMin = std::min(xMin, xv), xMax = std::max(xMax, xv);
         }
         EXPECT_EQ(differ, 0) << r.alpha;
