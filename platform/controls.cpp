@@ -867,9 +867,9 @@ void TextBox::settle()
     held_.reset();
     settling_ = true;
     {
-        // Called as the editor shows, whose first business is to lay the
-        // text out and fit its scroll bar to it: it need not do so while it
-        // takes the text in as well.
+        // As the editor shows, its first business is to lay the text out and
+        // fit its scroll bar to it: it need not do so while it takes the text
+        // in as well. (Drawn without showing, it fits the bar when it shows.)
         const QSignalBlocker sizeUnseen(multi_->document()->documentLayout());
         multi_->setPlainText(s);
     }
@@ -966,8 +966,8 @@ void TextBox::resizeEvent(QResizeEvent *)
 bool TextBox::eventFilter(QObject *o, QEvent *e)
 {
     // GotFocus and LostFocus come from the program's focus (Control).
-    if (e->type() == QEvent::Show && o == multi_)
-        settle();   // before the editor looks at its text for the first time on the screen
+    if ((e->type() == QEvent::Show && o == multi_) || e->type() == QEvent::Paint)
+        settle();   // as it shows, or is drawn without showing (a window grabbed or printed unshown)
     else if (e->type() == QEvent::MouseButtonRelease) {
         auto *me = static_cast<QMouseEvent *>(e);
         fireMouse(MouseUp, me);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWidget>
@@ -46,7 +47,7 @@ TEST(MultiLineBox, TextGivenBeforeTheWindowShowsIsLaidOutOnlyAtTheWidthItShowsAt
     BoxWindow w;
     w.box->setText(QStringLiteral("ΣΗΜΕΙΩΣΗ:\r\n1) πρωτο\r\n2) δευτερο\r\n3) τριτο"));
     Widths widths;
-    QPlainTextEdit *editor = w.box->plainEdit();
+    auto *editor = w.box->findChild<QPlainTextEdit *>();   // as it is, text held or not
     editor->viewport()->installEventFilter(&widths);
     w.window->show();
     QApplication::processEvents();
@@ -89,6 +90,19 @@ TEST(MultiLineBox, ABoxNotYetShownReadsAndChangesAsOneOnTheScreen)
     EXPECT_EQ(building.changes, shown.changes);   // taking the text in as it shows is no change
     EXPECT_EQ(building.box->plainEdit()->toPlainText(), shown.box->plainEdit()->toPlainText());
     EXPECT_EQ(building.box->text(), QStringLiteral("κ\r\nλ"));
+}
+
+// A window drawn without being shown (grabbed, printed) shows the text.
+TEST(MultiLineBox, AWindowDrawnWithoutShowingShowsTheText)
+{
+    BoxWindow w;
+    w.box->setText(QStringLiteral("ΣΗΜΕΙΩΣΗ: ████████████"));
+    const QImage drawn = w.window->grab(QRect(10, 10, 500, 120)).toImage();
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            dark += qGray(drawn.pixel(x, y)) < 64;
+    EXPECT_GT(dark, 100);
 }
 
 // Reaching the editor of a box not yet shown gives it its text first.
