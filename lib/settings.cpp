@@ -118,6 +118,16 @@ QString ReadIniValue(const QString &section, const QString &key)
     return readValue(settingsKind(), settingsFilePath(), section, key);
 }
 
+QStringList ReadIniValues(const QString &section, const QStringList &keys)
+{
+    const QString path = settingsFilePath();
+    QStringList values;
+    values.reserve(keys.size());
+    for (const QString &key : keys)
+        values << readValue(settingsKind(), path, section, key);
+    return values;
+}
+
 bool WriteDatFileValue(const QString &section, const QString &key, const QString &value, const QString &file)
 {
     return writeValue(dataKind(), file, section, key, value);

@@ -1,10 +1,11 @@
 #pragma once
 // The settings file tervak.ini and the page data files: every page stores
-// and recalls single values through these four procedures, and nothing else
-// touches those files. Values are text; callers read numbers from them with
+// and recalls values through these procedures, and nothing else touches
+// those files. Values are text; callers read numbers from them with
 // rf::val.
 
 #include <QString>
+#include <QStringList>
 
 // Writes `value` under `key` in `section` of the settings file. A failed
 // write shows its message; the result is False either way.
@@ -14,6 +15,10 @@ bool WriteIniValue(const QString &section, const QString &key, const QString &va
 // the file, section or key is absent, or "" after a message when the key is
 // present without a value.
 QString ReadIniValue(const QString &section, const QString &key);
+
+// ReadIniValue of each key in turn, messages and all, with the settings file
+// found once for them all: a table of values read on every press.
+QStringList ReadIniValues(const QString &section, const QStringList &keys);
 
 // As WriteIniValue, on the page data file at path `file`.
 bool WriteDatFileValue(const QString &section, const QString &key, const QString &value, const QString &file);

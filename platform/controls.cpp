@@ -411,17 +411,26 @@ void Canvas::paintGraphics(QPainter &p)
                 p.drawPixmap(QPointF(op.a.x() - r, op.a.y() - r), dot);
             }
             break;
-        case Op::TextOp:
-            p.setFont(*op.font);
-            p.drawText(QRectF(op.a, QSizeF(4000, 400)), Qt::AlignLeft | Qt::AlignTop, op.text);
+        case Op::TextOp: {
+            const Printed &printed = printed_[op.printed];
+            p.setFont(printed.font);
+            p.drawText(QRectF(op.a, QSizeF(4000, 400)), Qt::AlignLeft | Qt::AlignTop, printed.text);
             break;
+        }
         }
     }
 }
 
-void Canvas::record(Op op)
+void Canvas::recordText(QPointF at, const QColor &c, const QString &text, const QFont &font)
 {
-    ops_.push_back(std::move(op));
+    printed_.push_back({text, font});
+    record({Op::TextOp, at, {}, c, 1, int(printed_.size() - 1)});
+}
+
+void Canvas::record(const Op &op)
+{
+    static_assert(std::is_trivially_copyable_v<Op>);
+    ops_.push_back(op);
     // One update until the next paint, which draws every operation: a curve
     // records thousands of points in one handler.
     if (!updatePending_) {
@@ -435,6 +444,7 @@ QColor Canvas::foreground() { return canvasWidget()->palette().color(QPalette::W
 void Canvas::cls()
 {
     ops_.clear();
+    printed_.clear();
     currentX = 0;
     currentY = 0;
     canvasWidget()->update();
@@ -454,7 +464,7 @@ std::vector<Canvas::PrintedText> Canvas::printedTexts() const
     for (const Op &op : ops_)
         if (op.kind == Op::TextOp) {
             const QPointF at = fromPixels(op.a);
-            texts.push_back({at.x(), at.y(), op.text});
+            texts.push_back({at.x(), at.y(), printed_[op.printed].text});
         }
     return texts;
 }
@@ -466,7 +476,7 @@ void Canvas::pset(double x, double y, const QColor &c)
     currentX = x;
     currentY = y;
     if (withinReach(at))
-        record({Op::PointOp, at, {}, c, drawWidth, {}, {}});
+        record({Op::PointOp, at, {}, c, drawWidth});
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, foreground()); }
@@ -477,7 +487,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, const QColor &c)
     currentX = x2;
     currentY = y2;
     if (clipToReach(a, b))
-        record({Op::LineOp, a, b, c, drawWidth, {}, {}});
+        record({Op::LineOp, a, b, c, drawWidth});
 }
 void Canvas::lineTo(double x2, double y2) { line(currentX, currentY, x2, y2); }
 void Canvas::lineTo(double x2, double y2, const QColor &c) { line(currentX, currentY, x2, y2, c); }
@@ -491,7 +501,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, const QColor &c, bo
     auto bound = [](double v) { return std::clamp(v, -kReach, kReach); };
     a = QPointF(bound(a.x()), bound(a.y()));
     b = QPointF(bound(b.x()), bound(b.y()));
-    record({filled ? Op::FilledBoxOp : Op::BoxOp, a, b, c, drawWidth, {}, {}});
+    record({filled ? Op::FilledBoxOp : Op::BoxOp, a, b, c, drawWidth});
 }
 
 void Canvas::circle(double x, double y, double r) { circle(x, y, r, foreground()); }
@@ -502,7 +512,7 @@ void Canvas::circle(double x, double y, double r, const QColor &c)
     currentX = x;
     currentY = y;
     if (withinReach(centre) && radius <= kReach)
-        record({Op::CircleOp, centre, QPointF(radius, 0), c, drawWidth, {}, {}});
+        record({Op::CircleOp, centre, QPointF(radius, 0), c, drawWidth});
 }
 
 void Canvas::print(const QString &text)
@@ -515,7 +525,7 @@ void Canvas::print(const QString &text)
         row.remove(QLatin1Char('\r'));
         const QPointF at = toPixels(coordinate(currentX), coordinate(currentY));
         if (withinReach(at) && !row.isEmpty())
-            record({Op::TextOp, at, {}, foreground(), 1, row, std::make_shared<const QFont>(font)});
+            recordText(at, foreground(), row, font);
         currentX = scaleLeft();
         currentY = fromPixels(QPointF(at.x(), at.y() + lineHeight)).y();
     }
@@ -561,7 +571,7 @@ void Canvas::printText(double x, double y, const QString &text, const QFont &fon
 {
     const QPointF at = toPixels(coordinate(x), coordinate(y));
     if (withinReach(at))
-        record({Op::TextOp, at, {}, c, 1, text, std::make_shared<const QFont>(font)});
+        recordText(at, c, text, font);
 }
 
 void Canvas::scale(double x1, double y1, double x2, double y2)

@@ -211,15 +211,22 @@ public:
     virtual QWidget *canvasWidget() = 0;
 
 private:
+    // An operation is plain data, moved as bytes as the list grows: a curve
+    // records thousands of points. A text and its font are kept beside.
     struct Op {
         enum Kind { LineOp, BoxOp, FilledBoxOp, CircleOp, PointOp, TextOp } kind;
         QPointF a, b;          // pixels; b.x() is the radius of a circle
         QColor color;
         int width;
-        QString text;
-        std::shared_ptr<const QFont> font;   // text only: a curve has thousands of points
+        int printed = -1;      // a text's place in printed_
     };
-    void record(Op op);
+    struct Printed {
+        QString text;
+        QFont font;
+    };
+    void record(const Op &op);
+    void recordText(QPointF at, const QColor &c, const QString &text, const QFont &font);
+    std::vector<Printed> printed_;
     bool updatePending_ = false;   // an update asked for since the last paint
     QColor foreground();
     std::vector<Op> ops_;

@@ -62,8 +62,12 @@ int cableBand(double f)
 
 void ReadCableTable(Analysis &a)
 {
+    QStringList keys;
     for (int i = 0; i < kCableBands; ++i)
-        a.cableTable[i] = rf::val(ReadIniValue(a.cableSection, QStringLiteral("a(%1)").arg(i + 1)));
+        keys << QStringLiteral("a(%1)").arg(i + 1);
+    const QStringList values = ReadIniValues(a.cableSection, keys);
+    for (int i = 0; i < kCableBands; ++i)
+        a.cableTable[i] = rf::val(values[i]);
 }
 
 void PickCableLoss(Analysis &a, double f)

@@ -102,6 +102,24 @@ TEST(Settings, AbsentSectionOrKeyReadsTheDefaultText)
     EXPECT_TRUE(rftest::messages().shown.empty());
 }
 
+// A table read at once reads as its values read one by one: each value, the
+// default text of an absent one, the message of one without a value, in turn.
+TEST(Settings, ATableReadsAsItsValuesOneByOne)
+{
+    writeBytes(settingsFile(), "[RG213]\r\na(1)=0.0077\r\na(3)=\r\na(4)= 0.02 \r\n[RG58]\r\na(2)=9\r\n");
+    const QStringList keys = {"a(1)", "a(2)", "a(3)", "A(4)", "a(5)"};
+    rftest::expectMessage(kTitle, kIniEmpty, rf::MsgResult::OK, rf::MsgIcon::Critical);
+    QStringList oneByOne;
+    for (const QString &key : keys)
+        oneByOne << ReadIniValue("RG213", key);
+    const auto shownOneByOne = rftest::messages().shown.size();
+    rftest::expectMessage(kTitle, kIniEmpty, rf::MsgResult::OK, rf::MsgIcon::Critical);
+    EXPECT_EQ(ReadIniValues("rg213", keys), oneByOne);
+    EXPECT_EQ(oneByOne, QStringList({"0.0077", kIniMissing, QString(), "0.02", kIniMissing}));
+    EXPECT_EQ(rftest::messages().shown.size(), 2 * shownOneByOne);
+    EXPECT_EQ(ReadIniValues("Tip", {"ss"}), QStringList{kIniMissing});
+}
+
 TEST(Settings, WriteCreatesTheFileAndReadGivesTheValueBack)
 {
     EXPECT_FALSE(WriteIniValue("Tip", "ss", "0"));   // always False, even on success
