@@ -214,8 +214,9 @@ TEST_F(Form710Test, DoubleClickHandsTheRowToItsTargets)
                 EXPECT_TRUE(cable.Option1->value());
                 EXPECT_EQ(cable.Label3->caption().toStdString(), c.capacitance);
             }
-            if (c.coil && c.cable && !targetsOpen)   // both opened: the solenoid page last, in front
+            if (c.coil && c.cable && !targetsOpen) {   // both opened: the solenoid page last, in front
                 EXPECT_EQ(QApplication::activeWindow(), &rf::pages().get<Form11>().form());
+            }
         }
     }
 }
@@ -243,8 +244,9 @@ TEST_F(Form710Test, HandOffCarriesTheUnroundedValue)
         d.type(u(c.box), u(c.text));
         d.doubleClick(u(c.label));
         EXPECT_EQ(windingShown(), full);
-        if (c.roundingShows)
+        if (c.roundingShows) {
             EXPECT_NE(windingShown(), rounded);
+        }
         rftest::resetPages();
     }
 }

@@ -292,8 +292,9 @@ TEST_F(Form1400bTest, ObstacleModels)
         d.choose(c.type);
         d.type("Text18", u8(c.h));
         d.press("Command1");
-        if (c.v)
+        if (c.v) {
             EXPECT_EQ(d.caption("Label36"), u8(c.v)) << c.type << " " << c.h;
+        }
         EXPECT_EQ(d.caption("Label19"), u8(c.loss)) << c.type << " " << c.h;
     }
     EXPECT_NEAR(wlan_link::knifeEdgeLoss(0.9293474868543276), 13.46, 0.005);

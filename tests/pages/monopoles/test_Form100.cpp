@@ -65,8 +65,9 @@ TEST_F(Form100Test, OpensWithEightSections)
     for (int s = 1; s <= 8; ++s) {
         SCOPED_TRACE(s);
         EXPECT_EQ(d.text(n("Text", diameterBox(s))), u(diameters[s - 1]));
-        if (s <= 7)
+        if (s <= 7) {
             EXPECT_EQ(d.text(n("Text", lengthBox(s))), u("30"));
+        }
     }
     EXPECT_TRUE(d.value("Option7"));
     EXPECT_EQ(d.caption("Label15"), u("48.55"));
@@ -210,8 +211,9 @@ TEST_F(Form100Test, UniformDiametersShowTheCylinder)
     EXPECT_EQ(d.caption("Label32"), u("244.50cm"));
     for (int s = 1; s <= 8; ++s) {
         EXPECT_EQ(d.caption(n("Label", 2 * s - 1)), u("TERVAK")) << s;
-        if (s <= 7)
+        if (s <= 7) {
             EXPECT_FALSE(d.visible(n("Text", lengthBox(s)))) << s;
+        }
     }
     // A later computation shows the length boxes again.
     d.type("Text5", "20");

@@ -73,8 +73,9 @@ TEST_F(Form3Test, EachMethodAt144MHzAnd2mm)
                            {"Label10", c.twoH}});
         // Every method clears the others' results first.
         for (const char *other : {"Label1", "Label3", "Label19", "Label20"})
-            if (QString::fromUtf8(other) != u(c.label))
+            if (QString::fromUtf8(other) != u(c.label)) {
                 EXPECT_EQ(d.caption(u(other)), QString()) << other;
+            }
         EXPECT_EQ(focused(d), u("Text1"));
     }
 }

@@ -174,8 +174,9 @@ TEST_F(ApproximationPagesTest, PanelRefusesRatioNotAboveZero)
             expectInputMessage(c.message);
             d.press(u(c.button));
             EXPECT_EQ(d.caption(u(c.factor)), QString());
-            if (c.warning)
+            if (c.warning) {
                 EXPECT_FALSE(d.visible(u(c.warning)));
+            }
             EXPECT_EQ(focused(d), u(c.box));
         }
 }

@@ -116,8 +116,9 @@ TEST_F(TransformerReferencesTest, CaptionsMenusPicturesPopupAndCentring)
 
         rftest::expectMenus(f, c.menus);
         for (const char *none : {"mnuExitItem", "mnuAboutItem", "mnuTheoryItem"})
-            if (c.menus.front().items.empty())
+            if (c.menus.front().items.empty()) {
                 EXPECT_EQ(f.findMenuItem(u(none)), nullptr) << none;
+            }
 
         // Every picture ships beside the program, shows unscaled, sits where
         // it belongs; there are no others.
