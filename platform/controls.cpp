@@ -113,11 +113,12 @@ QString picturePath(const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
-    // A page names its pictures again at every open, some twenty of them on
-    // the larger pages, and finding one in any letter case walks the folders
+    // A page names its pictures again and again, some twenty of them on the
+    // larger pages, and finding one in any letter case walks the folders
     // anew, a handful of file system calls each. Where a name was found is
-    // remembered for as long as the file is still there.
-    static QHash<QString, QString> found;   // program folder + '/' + name → path
+    // remembered for as long as the file is still there, until the book
+    // rests.
+    QHash<QString, QString> &found = foundPicturePaths();   // program folder + '/' + name → path
     const QString key = programFolder() + QLatin1Char('/') + fileName;
     if (const auto it = found.constFind(key); it != found.constEnd()) {
         if (QFileInfo::exists(*it))

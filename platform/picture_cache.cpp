@@ -464,11 +464,18 @@ bool bookAtRest()
     return windows <= 1;
 }
 
+QHash<QString, QString> &foundPicturePaths()
+{
+    static QHash<QString, QString> found;
+    return found;
+}
+
 void releaseMemoryAtRest()
 {
     PictureCache &pictures = PictureCache::instance();
     pictures.trimIdle(0);
     pictures.dropUnusedSources();
+    foundPicturePaths() = {};
     // The font engines and their glyphs of every size and face the pages
     // used. The fonts of the open window load theirs again as they draw.
     QFont::cleanup();

@@ -33,6 +33,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <QHash>
 #include <QString>
 #include <future>
 #include <atomic>
@@ -129,6 +130,11 @@ void trimIdlePixmaps(qint64 keepBytes = 4 * 1024 * 1024);
 // goes further: every picture no control shows, and the font engines with
 // their glyphs; the next page makes what it needs again in a few ms.
 void releaseIdleMemorySoon();
+
+// Where picturePath found the pictures the pages named (by program folder
+// and name), kept while pages are open and forgotten at rest with the rest
+// of what they held: their many small entries would keep pages of the heap.
+QHash<QString, QString> &foundPicturePaths();
 int heapReleaseDelayMs();
 bool bookAtRest();
 void releaseMemoryAtRest();

@@ -1,9 +1,13 @@
 // Memory a closed book gives back: what the program lets go of once only the
 // main window is left, without changing what any window shows, and the
 // toolkit caches it keeps out of.
+#include "platform/controls.h"
 #include "platform/picture_cache.h"
+#include "tests/support/scripted.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
@@ -93,6 +97,32 @@ TEST(MemoryAtRest, ButtonsOfEverySizeLeaveNothingBehindOnceGone)
     malloc_trim(0);
     const std::size_t after = mallinfo2().uordblks;
     EXPECT_LT(after, before + 64 * 1024) << "kept " << (after - before) / 1024 << " KB after 400 button sizes";
+}
+
+// Where the pages' pictures were found is remembered while pages are open,
+// and forgotten at rest: hundreds of small entries would keep heap pages.
+TEST(MemoryAtRest, PicturesFoundAreForgottenAtRest)
+{
+    const QDir pictures(QDir(rftest::tempProgramFolder()).filePath(QStringLiteral("pictures")));
+    ASSERT_TRUE(pictures.mkpath(QStringLiteral(".")));
+    QStringList names;
+    for (int i = 0; i < 400; ++i) {
+        names << QStringLiteral("Form%1_Image%2.svg").arg(1000 + i).arg(i % 7);
+        QFile f(pictures.filePath(names.back()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    rf::releaseMemoryAtRest();
+    malloc_trim(0);
+    const std::size_t before = mallinfo2().uordblks;
+    for (const QString &name : std::as_const(names))
+        ASSERT_EQ(rf::picturePath(name), pictures.filePath(name));
+    rf::releaseMemoryAtRest();
+    malloc_trim(0);
+    const std::size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + 16 * 1024) << "kept " << (after - before) / 1024 << " KB after 400 pictures";
+    for (const QString &name : std::as_const(names))   // found again, wherever they are then
+        EXPECT_EQ(rf::picturePath(name), pictures.filePath(name));
+    rf::releaseMemoryAtRest();
 }
 
 } // namespace
