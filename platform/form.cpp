@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <typeinfo>
+#include <type_traits>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -270,7 +272,15 @@ namespace {
 // Labels and images are drawn on their container like lines and shapes:
 // beneath every windowed control (box, button, frame ...), whatever the
 // order they were created in, and in creation order among themselves.
-bool isGraphical(const QObject *o) { return dynamic_cast<const Label *>(o) || dynamic_cast<const Image *>(o); }
+// Both classes are final, so a widget is one of them exactly when its type
+// is: a look at its type rather than a search of its bases (a page with a
+// hundred labels asks some five thousand times as it is built).
+static_assert(std::is_final_v<Label> && std::is_final_v<Image>);
+bool isGraphical(const QObject *o)
+{
+    const std::type_info &type = typeid(*o);
+    return type == typeid(Label) || type == typeid(Image);
+}
 
 void stackAsGraphical(QWidget *w)
 {
@@ -278,8 +288,10 @@ void stackAsGraphical(QWidget *w)
     if (!parent)
         return;
     for (QObject *o : parent->children()) {
-        auto *sibling = qobject_cast<QWidget *>(o);
-        if (sibling && sibling != w && !isGraphical(sibling) && !sibling->isWindow()) {
+        if (!o->isWidgetType() || o == w)
+            continue;
+        auto *sibling = static_cast<QWidget *>(o);
+        if (!isGraphical(sibling) && !sibling->isWindow()) {
             w->stackUnder(sibling);
             return;
         }
