@@ -10,5 +10,5 @@ cd build
 # report (and kept as build/benchmark.csv) before the tests, so that the
 # test summary closes the output. Its figures never fail the run; only the
 # tool failing to run does.
-./benchmark --reps 4 --startup-runs 5 --top 15 --csv benchmark.csv
+./benchmark --reps 11 --startup-runs 5 --top 15 --csv benchmark.csv
 ctest --output-on-failure -j "$(nproc)" --timeout 300
