@@ -953,10 +953,10 @@ void TextBox::setSelStart(int pos)
     if (line_)
         line_->setCursorPosition(pos);
     else {
-        settle();
-        QTextCursor c = multi_->textCursor();
-        c.setPosition(std::clamp(pos, 0, int(multi_->toPlainText().size())));
-        multi_->setTextCursor(c);
+        QPlainTextEdit *e = plainEdit();
+        QTextCursor c = e->textCursor();
+        c.setPosition(std::clamp(pos, 0, int(e->toPlainText().size())));
+        e->setTextCursor(c);
     }
 }
 

@@ -40,34 +40,28 @@ void requireSoundHandler()
 
 OwnFaultRule::OwnFaultRule() : handlerFaulted_(g_handlerFaulted)
 {
-    std::fegetexceptflag(&saved_, FE_ALL_EXCEPT);
     std::feclearexcept(kWatched);
     g_handlerFaulted = false;
 }
 
 OwnFaultRule::~OwnFaultRule()
 {
-    std::fesetexceptflag(&saved_, FE_ALL_EXCEPT);
+    saved_.putBack();
     g_handlerFaulted = handlerFaulted_;
 }
 
 bool OwnFaultRule::faulted() const { return std::fetestexcept(kWatched) != 0; }
 
 // ---- the toolkit's flags -----------------------------------------------------------
-ToolkitCall::ToolkitCall() : raised_(std::fetestexcept(FE_ALL_EXCEPT)), outer_(g_innermostCall)
+ToolkitCall::ToolkitCall() : outer_(g_innermostCall)
 {
-    std::fegetexceptflag(&saved_, FE_ALL_EXCEPT);
     g_innermostCall = this;
 }
 
 ToolkitCall::~ToolkitCall()
 {
     g_innermostCall = outer_;
-    // Every event passes through here. Reading the flags is cheap, setting
-    // them is not (the processor's whole floating-point state is stored and
-    // loaded again), and most calls raise nothing new.
-    if (std::fetestexcept(FE_ALL_EXCEPT) != raised_)
-        std::fesetexceptflag(&saved_, FE_ALL_EXCEPT);
+    saved_.putBack();
     if (carried_) {
         std::feraiseexcept(carried_);
         if (outer_)

@@ -25,6 +25,8 @@
 // A handler dispatched inside a ToolkitCall (the toolkit delivering an event
 // to a control while a handler runs) keeps what its own arithmetic raised.
 
+#include "platform/fault_rule.h"
+
 #include <cfenv>
 #include <functional>
 
@@ -54,8 +56,7 @@ public:
 private:
     friend void dispatch(const std::function<void()> &);
     friend struct ModalScope;
-    std::fexcept_t saved_;
-    int raised_;                   // the flags raised as the call began
+    SavedFlags saved_;
     int carried_ = 0;              // raised by our own handlers inside the call
     ToolkitCall *outer_;
 };

@@ -16,6 +16,24 @@
 
 namespace rf {
 
+// The floating-point flags as they were when it was made, put back on
+// request. Reading the flags is cheap and setting them is not (the
+// processor's whole floating-point state is stored and loaded again), and
+// every event goes through such a pair: they are set only where they changed.
+class SavedFlags {
+public:
+    SavedFlags() : raised_(std::fetestexcept(FE_ALL_EXCEPT)) { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
+    void putBack() const
+    {
+        if (std::fetestexcept(FE_ALL_EXCEPT) != raised_)
+            std::fesetexceptflag(&saved_, FE_ALL_EXCEPT);
+    }
+
+private:
+    std::fexcept_t saved_{};
+    int raised_;
+};
+
 // Throws ArithmeticFault when the running handler has faulted so far.
 // Nothing is checked outside a handler, nor inside a toolkit call of the
 // handler (a page being built: the flags there are the toolkit's as much as
@@ -35,7 +53,7 @@ public:
     bool faulted() const;
 
 private:
-    std::fexcept_t saved_;
+    SavedFlags saved_;
     bool handlerFaulted_;
 };
 

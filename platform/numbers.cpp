@@ -25,18 +25,13 @@ bool isLeadingBlank(QChar c)
 // so the handler dispatcher sees only the flags of the page's formulas.
 class FlagsGuard {
 public:
-    FlagsGuard() : raised_(std::fetestexcept(FE_ALL_EXCEPT)) { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
-    ~FlagsGuard()
-    {
-        if (std::fetestexcept(FE_ALL_EXCEPT) != raised_)   // setting them is the dear part
-            std::fesetexceptflag(&saved_, FE_ALL_EXCEPT);
-    }
+    FlagsGuard() = default;
+    ~FlagsGuard() { saved_.putBack(); }
     FlagsGuard(const FlagsGuard &) = delete;
     FlagsGuard &operator=(const FlagsGuard &) = delete;
 
 private:
-    std::fexcept_t saved_{};
-    int raised_;
+    SavedFlags saved_;
 };
 
 // A finite value as its 15 significant decimal digits: value = 0.d1d2…d15 ×
