@@ -11,7 +11,10 @@ if ! command -v Xvfb >/dev/null 2>&1; then
 fi
 work="$(mktemp -d)"
 xvfb=""
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+# The server is waited for as it ends: one still closing down removes its
+# socket file, and the next desktop test's server, given the display number
+# it had freed, would lose its own (the window manager then cannot connect).
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 
 QT_QPA_PLATFORM=offscreen "$sweep" >"$work/offscreen.txt" 2>"$work/offscreen.err"
 rc=$?
