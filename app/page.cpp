@@ -4,6 +4,7 @@
 #include "app/page_traits.h"
 #include "platform/dispatch.h"
 #include "platform/messages.h"
+#include "platform/picture_cache.h"
 #include "platform/system.h"
 
 #include <QApplication>
@@ -77,6 +78,9 @@ void Page::load()
     if (form_ || loading_)
         return;
     loading_ = true;
+    // A page names the same few picture files for many of its images; the
+    // disk is asked about each once while the page is built and loaded.
+    OneLookAtEachFile looks;
     {
         // Building the window is the toolkit's work (widgets, pictures,
         // fonts), also when a handler's hand-off loads the page.

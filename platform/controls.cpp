@@ -22,6 +22,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QStyleOptionGroupBox>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -121,7 +124,7 @@ QString picturePath(const QString &fileName)
     QHash<QString, QString> &found = foundPicturePaths();   // program folder + '/' + name → path
     const QString key = programFolder() + QLatin1Char('/') + fileName;
     if (const auto it = found.constFind(key); it != found.constEnd()) {
-        if (QFileInfo::exists(*it))
+        if (isFileThere(*it))
             return *it;
         found.erase(it);
     }
@@ -849,6 +852,18 @@ QString TextBox::text() const
     return t;
 }
 
+namespace {
+// A paragraph's layout lets go of its shaped glyphs once laid out, and then
+// shapes its text again at every paint. The boxes hold notes and tables of
+// results that are drawn far more often than changed: their paragraphs keep
+// what they shaped until they are laid out again.
+void keepShapedText(QTextDocument *document)
+{
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
+}
+} // namespace
+
 void TextBox::setText(const QString &t)
 {
     if (line_) {
@@ -864,6 +879,7 @@ void TextBox::setText(const QString &t)
     if (multi_->isVisible()) {
         held_.reset();
         multi_->setPlainText(s);
+        keepShapedText(multi_->document());
         return;
     }
     held_ = s;
@@ -884,6 +900,7 @@ void TextBox::settle()
         const QSignalBlocker sizeUnseen(multi_->document()->documentLayout());
         multi_->setPlainText(s);
     }
+    keepShapedText(multi_->document());
     settling_ = false;
 }
 

@@ -38,12 +38,36 @@ struct FileStamp {
     bool operator==(const FileStamp &) const = default;
 };
 
-FileStamp stampOf(const QString &path)
+int g_fileLooks = 0;   // since the start or the cache's last reset
+
+FileStamp lookAt(const QString &path)
 {
+    ++g_fileLooks;
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
     return {true, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, qint64(st.st_size)};
+}
+
+// What was seen of each file while a OneLookAtEachFile scope is open (the
+// main thread's: pages are built there).
+int g_lookScopes = 0;
+QHash<QString, FileStamp> &seenFiles()
+{
+    static QHash<QString, FileStamp> seen;
+    return seen;
+}
+
+FileStamp stampOf(const QString &path)
+{
+    if (g_lookScopes == 0)
+        return lookAt(path);
+    QHash<QString, FileStamp> &seen = seenFiles();
+    if (const auto it = seen.constFind(path); it != seen.constEnd())
+        return *it;
+    const FileStamp stamp = lookAt(path);
+    seen.insert(path, stamp);
+    return stamp;
 }
 
 struct PixmapKey {
@@ -342,6 +366,7 @@ void PictureCache::reset()
     sources_.clear();
     sourceUse_.clear();
     figures = {};
+    g_fileLooks = 0;
 }
 
 // ---- PictureSource ----------------------------------------------------------------------------
@@ -432,7 +457,22 @@ PicturePtr loadPicture(const QString &path, Decode decode)
 
 void decodeAhead(const PictureSource &picture) { PictureCache::instance().prefetch(picture); }
 
-PictureCacheFigures pictureCacheFigures() { return PictureCache::instance().figures; }
+PictureCacheFigures pictureCacheFigures()
+{
+    PictureCacheFigures f = PictureCache::instance().figures;
+    f.fileLooks = g_fileLooks;
+    return f;
+}
+
+OneLookAtEachFile::OneLookAtEachFile() { ++g_lookScopes; }
+
+OneLookAtEachFile::~OneLookAtEachFile()
+{
+    if (--g_lookScopes == 0)
+        seenFiles().clear();
+}
+
+bool isFileThere(const QString &path) { return stampOf(path).isFile; }
 
 void setPixmapBudget(qint64 bytes)
 {

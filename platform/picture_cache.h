@@ -114,6 +114,7 @@ struct PictureCacheFigures {
     int decodesAhead = 0;      // decodings started on the decoding thread
     int pixmaps = 0;           // pixmaps held
     qint64 pixmapBytes = 0;
+    int fileLooks = 0;         // looks at a picture's file on disk
 };
 PictureCacheFigures pictureCacheFigures();
 void setPixmapBudget(qint64 bytes);
@@ -130,6 +131,20 @@ void trimIdlePixmaps(qint64 keepBytes = 4 * 1024 * 1024);
 // goes further: every picture no control shows, and the font engines with
 // their glyphs; the next page makes what it needs again in a few ms.
 void releaseIdleMemorySoon();
+
+// A page being built names the same few picture files again and again (a
+// network drawing's coils and capacitors, one file each). While a scope like
+// this is open, each file is looked at on disk once and what was seen of it
+// holds until the outermost scope closes.
+class OneLookAtEachFile {
+public:
+    OneLookAtEachFile();
+    ~OneLookAtEachFile();
+    OneLookAtEachFile(const OneLookAtEachFile &) = delete;
+    OneLookAtEachFile &operator=(const OneLookAtEachFile &) = delete;
+};
+// Whether `path` names a file (not a folder), looked at once within such a scope.
+bool isFileThere(const QString &path);
 
 // Where picturePath found the pictures the pages named (by program folder
 // and name), kept while pages are open and forgotten at rest with the rest

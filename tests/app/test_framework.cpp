@@ -4,9 +4,16 @@
 #include "platform/dispatch.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/picture_cache.h"
 #include "tests/support/driver.h"
+#include "tests/support/scripted.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QThread>
 #include <QMenu>
 #include <QMouseEvent>
 #include <array>
@@ -134,6 +141,21 @@ public:
     FormTestRefuses2() : RefusingPage(QStringLiteral("FormTestRefuses2")) {}
 };
 RF_REGISTER_PAGE(FormTestRefuses2);
+
+// A drawing of six parts that are all one symbol, as the network pages draw.
+class FormTestSymbols final : public rf::Page {
+public:
+    FormTestSymbols() : Page(QStringLiteral("FormTestSymbols")) {}
+    static constexpr int kParts = 6;
+
+private:
+    void build(rf::Form &f) override
+    {
+        for (int i = 0; i < kParts; ++i)
+            f.image(QStringLiteral("Image%1").arg(i + 1), 120 + 600 * i, 120, 480, 480, QStringLiteral("Symbol.svg"));
+    }
+};
+RF_REGISTER_PAGE(FormTestSymbols);
 
 class Framework : public ::testing::Test {
 protected:
@@ -366,3 +388,48 @@ TEST_F(Framework, UnknownPageNamesAreRefused)
 }
 
 } // namespace
+
+// A page names one symbol file for many parts: building it asks the disk
+// about that file once, and the next build sees the file as it is then.
+TEST_F(Framework, APageBuiltAsksTheDiskAboutEachPictureFileOnce)
+{
+    const QString file = QDir(rftest::tempProgramFolder()).filePath(QStringLiteral("pictures/Symbol.svg"));
+    QDir().mkpath(QFileInfo(file).path());
+    auto write = [&](const char *colour, int side) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"") + QByteArray::number(side) +
+                "\" height=\"" + QByteArray::number(side) + "\"><rect width=\"100%\" height=\"100%\" fill=\"" +
+                colour + "\"/></svg>");
+    };
+    auto centreOf = [](QWidget *w) {
+        const QImage image = w->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    write("#ff0000", 40);
+    auto &page = rf::pages().get<FormTestSymbols>();
+
+    const int before = rf::pictureCacheFigures().fileLooks;
+    page.load();
+    EXPECT_EQ(rf::pictureCacheFigures().fileLooks - before, 1);
+    auto *last = page.form().find<rf::Image>(QStringLiteral("Image%1").arg(FormTestSymbols::kParts));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(centreOf(last), QColor(Qt::red));
+
+    // Outside a build every image asks again.
+    const int reloads = rf::pictureCacheFigures().fileLooks;
+    for (int i = 0; i < 2; ++i)
+        last->loadFile(rf::picturePath(QStringLiteral("Symbol.svg")));
+    EXPECT_GE(rf::pictureCacheFigures().fileLooks - reloads, 2);
+
+    // Edited while the page was closed: the next build shows the new drawing.
+    page.unload();
+    QThread::msleep(20);
+    write("#0000ff", 50);
+    page.load();
+    last = page.form().find<rf::Image>(QStringLiteral("Image1"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(centreOf(last), QColor(Qt::blue));
+    page.unload();
+    QFile::remove(file);
+}

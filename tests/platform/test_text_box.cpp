@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -114,6 +115,43 @@ TEST(MultiLineBox, TheEditorOfABoxNotYetShownHoldsItsText)
     w.box->setSelStart(2);
     EXPECT_EQ(w.box->selStart(), 2);
     EXPECT_EQ(w.changes, 1);
+}
+
+// A box keeps the glyphs it shaped between paints: whatever changed since
+// (its text, typing, its font, its width), it draws as a box given that
+// state from the start.
+TEST(MultiLineBox, ABoxDrawnAgainAfterAChangeDrawsAsOneMadeThatWay)
+{
+    const QString note = QStringLiteral("ΣΗΜΕΙΩΣΗ: Μπορούμε να μετατρέψουμε μια συνδεσμολογία\r\n1)\t πρωτο\r\n2)\t δευτερο");
+    BoxWindow changed;
+    changed.box->setText(note);
+    changed.window->show();
+    QApplication::processEvents();
+    changed.window->grab();
+
+    // Typed over, given another text, made bold and narrower, drawn between.
+    QPlainTextEdit *editor = changed.box->plainEdit();
+    editor->moveCursor(QTextCursor::End);
+    editor->insertPlainText(QStringLiteral(" και τριτο"));
+    changed.window->grab();
+    changed.box->setText(QStringLiteral("Αλλο κειμενο\r\nμε δυο γραμμες"));
+    changed.window->grab();
+    changed.box->setText(QStringLiteral("Αλλο κειμενο\r\nμε τρεις\r\nγραμμες"));
+    changed.box->setFontBold(true);
+    changed.window->grab();
+    changed.box->setGeometry(10, 10, 300, 120);
+    QApplication::processEvents();
+
+    BoxWindow made;
+    made.box->setFontBold(true);
+    made.box->setGeometry(10, 10, 300, 120);
+    made.box->setText(QStringLiteral("Αλλο κειμενο\r\nμε τρεις\r\nγραμμες"));
+    made.window->show();
+    QApplication::processEvents();
+
+    for (BoxWindow *w : {&changed, &made})
+        w->box->plainEdit()->setCursorWidth(0);   // the text, not where a blinking cursor is
+    EXPECT_EQ(changed.box->grab().toImage(), made.box->grab().toImage());
 }
 
 } // namespace
