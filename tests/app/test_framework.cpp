@@ -387,8 +387,6 @@ TEST_F(Framework, UnknownPageNamesAreRefused)
     EXPECT_FALSE(rf::openPage(QStringLiteral("FormNoSuchPage")));
 }
 
-} // namespace
-
 // A page names one symbol file for many parts: building it asks the disk
 // about that file once, and the next build sees the file as it is then.
 TEST_F(Framework, APageBuiltAsksTheDiskAboutEachPictureFileOnce)
@@ -433,3 +431,5 @@ TEST_F(Framework, APageBuiltAsksTheDiskAboutEachPictureFileOnce)
     page.unload();
     QFile::remove(file);
 }
+
+} // namespace
