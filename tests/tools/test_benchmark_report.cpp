@@ -2,6 +2,7 @@
 // and "holds" is never said of a figure that was not.
 #include "tools/benchmark_report.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -28,6 +29,17 @@ std::string printedLine(const std::vector<TargetLine> &lines, const std::string 
         if (line.find(name) != std::string::npos)
             return line;
     return {};
+}
+
+// A case's name in the test list: its description, in the letters, digits
+// and underscores a test name may hold.
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case> &info)
+{
+    std::string name;
+    for (const char *c = info.param.what; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
 }
 
 struct VerdictCase {
@@ -94,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Report, BenchmarkVerdict, testing::Values(
     VerdictCase{"slow again", 109, 55, 19.2, 4.2, Verdict::Missed, Verdict::Missed},
     VerdictCase{"slowest page just over 3x", 20, -1, 12.7, 4.2, Verdict::Holds, Verdict::Missed},
     // nothing timed: no verdict at all
-    VerdictCase{"not measured", -1, -1, -1, -1, Verdict::None, Verdict::None}));
+    VerdictCase{"not measured", -1, -1, -1, -1, Verdict::None, Verdict::None}),
+    caseName<BenchmarkVerdict::ParamType>);
 
 TEST(BenchmarkVerdict, SaysNotMeasuredAndNoVerdictOfAMissingFigure)
 {
@@ -128,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Report, RepeatFilteredMax, testing::Values(
     FilterCase{"nothing over the target", {3, 12, 38}, {}, 38},
     FilterCase{"the slow opens did not repeat", {3, 69, 12, 41}, {11, 8}, 12},
     FilterCase{"slow again: the median counts", {3, 69, 12}, {45}, 45},
-    FilterCase{"the target itself is not over it", {40, 40.5}, {7}, 40}));
+    FilterCase{"the target itself is not over it", {40, 40.5}, {7}, 40}),
+    caseName<RepeatFilteredMax::ParamType>);
 
 struct StartupCase {
     const char *what;
@@ -166,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Report, StartupAgainstPeer, testing::Values(
                 "start-up to the main window  55.0 ms, peer 86.0 ms, ratio 0.64 (medians of 5 processes each, interleaved)"},
     StartupCase{"no peer: no ratio, no verdict", 55, -1, Verdict::None,
                 "start-up to the main window  55.0 ms, peer not measured (medians of 5 processes each, interleaved)"},
-    StartupCase{"nothing measured", -1, -1, Verdict::None, "start-up to the main window  not measured"}));
+    StartupCase{"nothing measured", -1, -1, Verdict::None, "start-up to the main window  not measured"}),
+    caseName<StartupAgainstPeer::ParamType>);
 
 } // namespace
