@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/dispatch.h"
 #include "platform/picture_cache.h"
+#include "platform/toolkit_greek.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -73,6 +74,9 @@ Application::Application(int &argc, char **argv) : QApplication(withOwnEventLoop
     if (g_ownEventLoopChosen)
         qunsetenv("QT_NO_GLIB");
     g_ownEventLoopChosen = false;
+    // Before any window exists, so that every text the toolkit writes is
+    // looked up in it from the start.
+    installTranslator(new ToolkitGreek(this));
 }
 
 Application::~Application() { finishDecoding(); }

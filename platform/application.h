@@ -8,7 +8,9 @@ namespace rf {
 // Every event the toolkit delivers runs inside a ToolkitCall (dispatch.h):
 // what the toolkit raises in the floating-point flags while it paints, lays
 // out, shows or times is not taken for a fault of the running handler.
-// main(), the tests and the tools use it in place of QApplication.
+// The texts the toolkit writes itself (the file dialogs') are Greek
+// (toolkit_greek.h). main(), the tests and the tools use it in place of
+// QApplication.
 class Application final : public QApplication {
 public:
     Application(int &argc, char **argv);

@@ -8,11 +8,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QIdentityProxyModel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
@@ -154,7 +159,92 @@ public:
     }
 };
 
-class RealDialogs final : public FileDialogService {
+// The details of the listed files as a Greek system shows them: the
+// toolkit writes sizes and dates in the system's language and names a file's
+// type after its contents, in English.
+class GreekFileDetails final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
+            return QIdentityProxyModel::data(index, role);
+        static const QLocale greek(QLocale::Greek, QLocale::Greece);
+        const QModelIndex source = mapToSource(index);
+        const QFileInfo info = files->fileInfo(source);
+        switch (index.column()) {
+        case 1:   // whole kilobytes, rounded up
+            if (files->isDir(source))
+                return QString();
+            return QStringLiteral("%1 KB").arg(greek.toString((files->size(source) + 1023) / 1024));
+        case 2:
+            if (info.isRoot())
+                return QStringLiteral("Μονάδα δίσκου");
+            if (info.isDir())
+                return QStringLiteral("Φάκελος αρχείων");
+            return info.suffix().isEmpty() ? QStringLiteral("Αρχείο")
+                                           : QStringLiteral("Αρχείο %1").arg(info.suffix().toUpper());
+        default:
+            return greek.toString(files->lastModified(source), QLocale::ShortFormat);
+        }
+    }
+};
+
+// "Description (*.ext)|*.ext" → "ext"; empty when the pattern is not one
+// plain extension.
+QString filterExtension(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2)
+        return {};
+    static const QRegularExpression single(QStringLiteral("^\\*\\.([^*?.;\\s]+)$"));
+    const QRegularExpressionMatch m = single.match(parts[1].trimmed());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+class BookFileDialog final : public QFileDialog {
+public:
+    BookFileDialog(QWidget *parent, const QString &title, const QString &filter, bool save)
+        : QFileDialog(parent, title, QString(), qtFilter(filter)), extension_(save ? filterExtension(filter) : QString())
+    {
+        // The toolkit's own dialog on every desktop: a desktop's dialog would
+        // speak the desktop's language and name the file as typed.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setProxyModel(new GreekFileDetails(this));
+        setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // Every label a program may set is the program's own, in its style;
+        // the toolkit's other texts come from the program's translator
+        // (toolkit_greek.h).
+        setLabelText(QFileDialog::LookIn, QStringLiteral("ΑΝΑΖΗΤΗΣΗ ΣΕ:"));
+        setLabelText(QFileDialog::FileName, QStringLiteral("ΟΝΟΜΑ ΑΡΧΕΙΟΥ:"));
+        setLabelText(QFileDialog::FileType, QStringLiteral("ΤΥΠΟΣ ΑΡΧΕΙΟΥ:"));
+        setLabelText(QFileDialog::Accept, save ? QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ") : QStringLiteral("ΑΝΟΙΓΜΑ"));
+        setLabelText(QFileDialog::Reject, QStringLiteral("ΑΚΥΡΟ"));
+    }
+
+    // A name saved without the page's extension gets it, before the dialog
+    // asks whether to replace a file of that name: the page's open dialog
+    // lists only files with its extension. A name with another extension
+    // keeps it and gets the page's after it.
+    void accept() override
+    {
+        auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QStringList files = selectedFiles();
+        if (!extension_.isEmpty() && edit && !edit->text().isEmpty() && files.size() == 1) {
+            const QFileInfo info(files.first());
+            const QString name = info.fileName();
+            if (!name.isEmpty() && !info.isDir() &&
+                !name.endsWith(QLatin1Char('.') + extension_, Qt::CaseInsensitive) && name != QLatin1String(".."))
+                edit->setText(edit->text() + (edit->text().endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."))
+                              + extension_);
+        }
+        QFileDialog::accept();
+    }
+
+private:
     static QString qtFilter(const QString &filter)
     {
         // "Description (*.ext)|*.ext" → "Description (*.ext)"
@@ -164,18 +254,13 @@ class RealDialogs final : public FileDialogService {
         return filter;
     }
 
-    // The toolkit has no Greek for its dialogs: the program gives every
-    // label it lets a program set, in the program's own style.
+    QString extension_;   // the page's, without the dot; empty when opening
+};
+
+class RealDialogs final : public FileDialogService {
     static QString run(QWidget *parent, const QString &title, const QString &filter, bool save)
     {
-        QFileDialog dialog(parent, title, QString(), qtFilter(filter));
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("ΑΝΑΖΗΤΗΣΗ ΣΕ:"));
-        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("ΟΝΟΜΑ ΑΡΧΕΙΟΥ:"));
-        dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ΤΥΠΟΣ ΑΡΧΕΙΟΥ:"));
-        dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("ΑΠΟΘΗΚΕΥΣΗ") : QStringLiteral("ΑΝΟΙΓΜΑ"));
-        dialog.setLabelText(QFileDialog::Reject, QStringLiteral("ΑΚΥΡΟ"));
+        BookFileDialog dialog(parent, title, filter, save);
         if (dialog.exec() != QDialog::Accepted)
             return {};
         const QStringList chosen = dialog.selectedFiles();

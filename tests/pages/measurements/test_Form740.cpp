@@ -5,12 +5,14 @@
 #include "pages/measurements/Form740.h"
 #include "platform/numbers.h"
 #include "tests/support/driver.h"
+#include "tests/support/file_dialog_probe.h"
 #include "tests/support/page_test.h"
 #include "tests/support/scripted.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <gtest/gtest.h>
 
 using rftest::PageDriver;
@@ -372,6 +374,32 @@ TEST_F(Form740Test, CancelReadsAndWritesNothing)
         EXPECT_EQ(d.text("Text2"), u("9"));
         EXPECT_EQ(d.caption("Label8"), u("30.0 Ω"));
     }
+}
+
+// A name typed without the page's extension is saved with it, and the
+// page's open dialog, which lists only its own extension, lists the file.
+TEST_F(Form740Test, SaveAsTypedNameGetsThePagesExtension)
+{
+    PageDriver d = openWithExample();
+    const QString saved = inFolder("mymeter.z740");
+    bool listed = false;
+    rftest::RealFileDialogs real([&](QFileDialog &dialog) {
+        if (dialog.acceptMode() == QFileDialog::AcceptSave) {
+            dialog.setDirectory(rftest::tempProgramFolder());
+            rftest::typeFileName(dialog, QStringLiteral("mymeter"));
+            rftest::acceptButton(dialog)->click();
+        } else {
+            listed = rftest::showFolder(dialog, rftest::tempProgramFolder(), {QStringLiteral("mymeter.z740")});
+            dialog.reject();
+        }
+    });
+    d.menu("mnuSaveAsItem");
+    EXPECT_EQ(d.caption("Label48"), saved);
+    EXPECT_EQ(inFile(saved, "E2"), u("50"));
+    EXPECT_FALSE(QFile::exists(inFolder("mymeter")));
+    d.menu("mnuOpenFileItem");
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(real.shown(), 2);
 }
 
 TEST_F(Form740Test, Menus)
