@@ -5,7 +5,6 @@
 #include "platform/system.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -92,12 +91,11 @@ QString settingsFilePathFor(const QString &programFolder, bool programFolderWrit
         return own;
     if (!QDir().mkpath(userFolder) || !QFileInfo(userFolder).isWritable())
         return delivered;   // read the delivered copy; writes will fail
-    if (QFileInfo(delivered).isFile()) {
-        if (!QFile::copy(delivered, own))
-            return delivered;
-        // An installed default is often read-only; the user's copy must not be.
-        QFile::setPermissions(own, QFile::permissions(own) | QFile::ReadOwner | QFile::WriteOwner);
-    }
+    // Another copy of the program may be making it at this very moment (both
+    // found the program's folder read-only at once): iniCopyOnce makes it
+    // once, under its lock, so both end up writing this one file.
+    if (QFileInfo(delivered).isFile() && !rf::iniCopyOnce(delivered, own))
+        return delivered;
     return own;
 }
 

@@ -30,7 +30,8 @@ QString ReadDatFileValue(const QString &section, const QString &key, const QStri
 // Where the settings file lives: tervak.ini in the program's folder; when
 // that folder cannot be written (an installed copy), tervak.ini in the
 // user's configuration folder, copied there from the delivered default the
-// first time it is needed. When neither can be written, the program's copy
+// first time it is needed (once, however many copies of the program need it
+// at the same moment). When neither can be written, the program's copy
 // is still read and every write fails.
 QString settingsFilePath();
 

@@ -1,8 +1,10 @@
 #include "platform/inifile.h"
 
 #include "platform/cp1253.h"
+#include "platform/messages.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <cstdlib>
 #include <cstring>
 #include <list>
 #include <vector>
@@ -223,19 +226,67 @@ bool locate(QFile &file, const QString &section, const QString &key, Places &at)
     return !reader.failed() && at.bytes == file.size();
 }
 
+// Whether the lock file at `path` names no process and was made more than
+// the write timeout ago. QLockFile creates the file and then writes the
+// holder's process id on its first line: a program killed between the two
+// steps leaves a file that no process will ever free, and that QLockFile
+// itself would wait half a minute for. A file that young may be a program
+// in the middle of taking the lock, and is waited for as any other.
+bool abandonedNameless(const QString &path)
+{
+    const QDateTime made = QFileInfo(path).lastModified();
+    if (!made.isValid() || std::abs(made.msecsTo(QDateTime::currentDateTime())) <= kIniLockWait.count())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;   // cannot tell: not ours to remove
+    QByteArray first = file.read(256);
+    if (const qsizetype end = first.indexOf('\n'); end >= 0)
+        first.truncate(end);
+    bool named = false;
+    const qint64 pid = first.toLongLong(&named);
+    return !named || pid <= 0;
+}
+
+// Removes an abandoned nameless lock file. Two programs finding it at once
+// must not both remove it, the second one removing the lock the first has
+// taken since: the removal is done holding "<lock>.rmlock", as QLockFile
+// does with the locks of dead programs, and looks again under it.
+bool removeAbandoned(const QString &path)
+{
+    QLockFile removing(path + QStringLiteral(".rmlock"));
+    return removing.tryLock(0) && abandonedNameless(path) && QFile::remove(path);
+}
+
+// The action in which a write last gave up on another program's lock: the
+// action's later writes do not wait again, so a page that stores seven
+// values as it closes waits one timeout, not seven.
+unsigned long long g_gaveUpIn = 0;
+
 // Takes the lock, trying again every millisecond until `wait` has passed.
 // (QLockFile's own waiting sleeps a tenth of a second and more between
 // tries: two programs saving a page's inputs one after the other would wait
 // on each other far longer than the writes take.) A lock whose program is
-// gone is taken over by tryLock itself.
-bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)
+// gone is taken over by tryLock itself, one that names no program once it
+// is older than the timeout here. Within an action that has already given
+// up waiting, the lock is tried once.
+bool takeLock(QLockFile &lock, const QString &path, std::chrono::milliseconds wait)
 {
+    const unsigned long long action = MessageAction::number();
+    if (action && action == g_gaveUpIn)
+        wait = std::chrono::milliseconds(0);
     const QDeadlineTimer deadline(wait);
     for (;;) {
         if (lock.tryLock(0))
             return true;
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+        if (lock.error() != QLockFile::LockFailedError)
             return false;
+        if (abandonedNameless(path) && removeAbandoned(path))
+            continue;
+        if (deadline.hasExpired()) {
+            g_gaveUpIn = action;
+            return false;
+        }
         QThread::usleep(1000);
     }
 }
@@ -368,6 +419,39 @@ std::optional<QString> iniRead(const QString &path, const QString &section, cons
     return std::nullopt;
 }
 
+bool iniCopyOnce(const QString &source, const QString &path, std::chrono::milliseconds lockWait)
+{
+    const QString target = path.isEmpty() ? QString() : iniWritePlace(path);
+    if (target.isEmpty())
+        return false;
+    if (QFileInfo::exists(target))
+        return true;
+    const QString lockPath = target + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (!takeLock(lock, lockPath, lockWait))
+        return false;
+    if (QFileInfo::exists(target))
+        return true;   // the other program made it while this one waited
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    for (;;) {
+        chunk = in.read(kReadChunk);
+        if (in.error() != QFileDevice::NoError || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+        if (chunk.isEmpty())
+            break;
+    }
+    return out.commit();
+}
+
 bool iniWrite(const QString &path, const QString &section, const QString &key, const QString &value,
               std::chrono::milliseconds lockWait)
 {
@@ -383,8 +467,9 @@ bool iniWrite(const QString &path, const QString &section, const QString &key, c
     // Each write reads the file, changes its one line and replaces the file:
     // the lock keeps another program from replacing it between this read and
     // this replacement, which would drop one of the two values.
-    QLockFile lock(target + QStringLiteral(".lock"));
-    if (!takeLock(lock, lockWait))
+    const QString lockPath = target + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (!takeLock(lock, lockPath, lockWait))
         return false;
 
     const QString wantSection = trimBlanks(singleLine(section));

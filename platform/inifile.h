@@ -40,10 +40,23 @@ std::optional<QString> iniRead(const QString &path, const QString &section, cons
 // Other programs (a second copy of this one) may write the same file at the
 // same time: from the read to the replacement the write holds the lock file
 // "<file>.lock" beside it, so every write keeps what the others wrote. A lock
-// left by a program that was killed is taken over; a lock that another
-// program still holds after `lockWait` makes the write fail, changing nothing.
+// left by a program that was killed is taken over, as is a lock file that
+// names no process and is older than kIniLockWait; a lock that another
+// program still holds after `lockWait` makes the write fail, changing
+// nothing. After that, the later writes of the same user action (see
+// MessageAction) try the lock once and do not wait: an action waits one
+// timeout at most.
 bool iniWrite(const QString &path, const QString &section, const QString &key, const QString &value,
               std::chrono::milliseconds lockWait = kIniLockWait);
+
+// Makes the file `path` a copy of the file `source` unless it is there
+// already. Two programs may find it missing at the same moment: the copy is
+// made holding the write lock of `path` and only when `path` is still
+// missing under it, so it is made once, and no write of `path` by the other
+// program comes between (it waits for the lock, then finds the copy). The
+// copy is made through a temporary file and can be written, whatever the
+// permissions of `source`. False when `path` could not be made.
+bool iniCopyOnce(const QString &source, const QString &path, std::chrono::milliseconds lockWait = kIniLockWait);
 
 // The file that iniWrite(path, ...) replaces: `path` itself, or the end of
 // the chain of symbolic links that starts there (whether or not that file

@@ -103,15 +103,21 @@ struct MessageAction::Memo {
         MsgResult answer;
     };
     std::vector<Shown> shown;
+    unsigned long long number = 0;
 };
 
 MessageAction::Memo *MessageAction::current_ = nullptr;
 
 MessageAction::MessageAction()
 {
-    if (!current_)
+    static unsigned long long opened = 0;
+    if (!current_) {
         current_ = own_ = new Memo;
+        own_->number = ++opened;
+    }
 }
+
+unsigned long long MessageAction::number() { return current_ ? current_->number : 0; }
 
 MessageAction::~MessageAction()
 {

@@ -60,6 +60,12 @@ public:
     MessageAction(const MessageAction &) = delete;
     MessageAction &operator=(const MessageAction &) = delete;
 
+    // The number of the action open now: actions are numbered from 1 in the
+    // order they open, a message box's own loop is outside them (0 there as
+    // everywhere outside an action). What holds for the rest of one action
+    // is kept against this number.
+    static unsigned long long number();
+
 private:
     struct Memo;
     Memo *own_ = nullptr;

@@ -1,14 +1,17 @@
 // The settings file and the page data files, over the test's program folder.
 #include "lib/settings.h"
+#include "platform/dispatch.h"
 #include "platform/inifile.h"
 #include "platform/numbers.h"
 #include "tests/support/scripted.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -195,6 +198,50 @@ TEST(Settings, ALockThatIsNotFreedShowsTheWriteFailureOncePerAction)
     EXPECT_EQ(ReadIniValue("Tip", "ss"), "1");
 }
 
+// Another copy of the program, alive, holds the settings file's lock and
+// keeps it. A page that stores seven values as it closes waits for it once:
+// the first write gives up after the timeout, the other six fail at once,
+// and the one message shows. The next action waits again (the other program
+// may have let go since), and once that program is gone the lock it left is
+// taken over.
+TEST(Settings, AnActionWaitsForALockHeldByAnotherProgramOnlyOnce)
+{
+    const QByteArray before = "[ATFormas120Trap]\r\nText1=7.05\r\n";
+    writeBytes(settingsFile(), before);
+    QProcess holder;
+    holder.start(RFBOOK_INI_WRITER, {"hold", settingsFile()});
+    ASSERT_TRUE(holder.waitForReadyRead(30000));
+    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("held"));
+    const qint64 timeout = rf::kIniLockWait.count();
+    const auto storeInputs = [](const QString &value) {
+        for (int i = 1; i <= 7; ++i)
+            WriteIniValue("ATFormas120Trap", QStringLiteral("Text%1").arg(i), value);
+    };
+
+    rftest::expectMessage(kTitle, kIniWriteFailed, rf::MsgResult::OK, rf::MsgIcon::Critical);
+    QElapsedTimer took;
+    took.start();
+    rf::dispatch([&] { storeInputs("1"); });
+    const qint64 closing = took.elapsed();
+    EXPECT_GE(closing, timeout);
+    EXPECT_LT(closing, 2 * timeout) << "the action waited " << closing << " ms";
+    EXPECT_EQ(rftest::messages().shown.size(), 1u);
+    EXPECT_EQ(readBytes(settingsFile()), before.toStdString());
+
+    rftest::expectMessage(kTitle, kIniWriteFailed, rf::MsgResult::OK, rf::MsgIcon::Critical);
+    took.restart();
+    rf::dispatch([&] { WriteIniValue("ATFormas120Trap", "Text1", "2"); });
+    EXPECT_GE(took.elapsed(), timeout);
+    EXPECT_EQ(rftest::messages().shown.size(), 2u);
+
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(30000));
+    rf::dispatch([&] { storeInputs("3"); });
+    EXPECT_EQ(rftest::messages().shown.size(), 2u);
+    EXPECT_EQ(ReadIniValue("ATFormas120Trap", "Text1"), "3");
+    EXPECT_EQ(ReadIniValue("ATFormas120Trap", "Text7"), "3");
+}
+
 TEST(Settings, UnwritableProgramFolderUsesTheUserConfigurationFolder)
 {
     QTemporaryDir config;
@@ -219,6 +266,8 @@ TEST(Settings, UserCopyStartsFromTheDeliveredDefaultOnce)
     // The program folder is taken as read-only (an installed copy).
     const QString program = rftest::tempProgramFolder();
     writeBytes(inFolder("tervak.ini"), "[RG58]\r\na(1)=0.02\r\n");
+    // An installed default is often read-only; the user's copy must not be.
+    ASSERT_TRUE(QFile::setPermissions(inFolder("tervak.ini"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     QTemporaryDir user;
     ASSERT_TRUE(user.isValid());
     const QString userFolder = QDir(user.path()).filePath("rfbook");
@@ -226,6 +275,8 @@ TEST(Settings, UserCopyStartsFromTheDeliveredDefaultOnce)
     const QString first = settingsFilePathFor(program, false, userFolder);
     EXPECT_EQ(first, QDir(userFolder).filePath("tervak.ini"));
     EXPECT_EQ(readBytes(first), "[RG58]\r\na(1)=0.02\r\n");
+    EXPECT_TRUE(QFile::permissions(first) & QFile::WriteOwner);
+    EXPECT_EQ(folderEntries(userFolder), QStringList{"tervak.ini"});   // its lock went with it
 
     ASSERT_TRUE(rf::iniWrite(first, "Tip", "ss", "1"));
     EXPECT_EQ(settingsFilePathFor(program, false, userFolder), first);
@@ -302,6 +353,60 @@ TEST(Settings, LinkedSettingsFileInAReadOnlyProgramFolderIsWrittenThroughTheLink
     EXPECT_EQ(ReadIniValue("RG58", "a(1)"), "0.02");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_TRUE(folderEntries(config.path()).isEmpty());
+}
+
+// The program's folder turns read-only while two copies of the program run:
+// at their next write both move to the user's copy, find it missing and
+// make it at the same moment. It is made once, from the delivered file, and
+// every value of both programs is in it, with no message from either. Each
+// round starts with no user's copy; both programs (tests/support/ini_writer.cpp)
+// begin writing at the same instant. The user's folder lives in memory
+// (/dev/shm) where the machine has that: on a disk, flushing every write
+// would take most of the time.
+TEST(Settings, TwoProgramsMakingTheUserCopyAtOnceLoseNothing)
+{
+    QTemporaryDir config(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                             ? QStringLiteral("/dev/shm/rfbook-test-XXXXXX")
+                             : QDir::temp().filePath(QStringLiteral("rfbook-test-XXXXXX")));
+    ASSERT_TRUE(config.isValid());
+    ConfigHomeOverride home(config.path());
+    const QString program = inFolder("program");
+    ASSERT_TRUE(QDir().mkpath(program));
+    writeBytes(QDir(program).filePath("tervak.ini"), "[RG58]\r\na(1)=0.02\r\n");
+    ReadOnlyFolder readOnly(program);
+    ASSERT_TRUE(readOnly.made()) << readOnly.error();
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    ASSERT_TRUE(userFolder.startsWith(config.path()));
+    const QString userCopy = QDir(userFolder).filePath("tervak.ini");
+    const QString go = inFolder("go");
+
+    constexpr int kRounds = 30, kWrites = 8;
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        ASSERT_TRUE(QDir(userFolder).removeRecursively());
+        QFile::remove(go);
+        QProcess first, second;
+        first.start(RFBOOK_INI_WRITER, {"settings", program, "A", QString::number(kWrites), go});
+        second.start(RFBOOK_INI_WRITER, {"settings", program, "B", QString::number(kWrites), go});
+        ASSERT_TRUE(first.waitForStarted(30000) && second.waitForStarted(30000));
+        writeBytes(go, "");
+        for (QProcess *p : {&first, &second}) {
+            ASSERT_TRUE(p->waitForFinished(60000));
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p->exitCode(), 0) << "round " << round << ": " << p->readAllStandardError().toStdString();
+        }
+        EXPECT_EQ(rf::iniRead(userCopy, "RG58", "a(1)"), QString("0.02")) << "round " << round;
+        for (const char *section : {"A", "B"})
+            for (int i = 0; i < kWrites; ++i)
+                if (rf::iniRead(userCopy, section, QStringLiteral("k%1").arg(i))
+                    != QStringLiteral("%1-%2").arg(section).arg(i))
+                    ++lost;
+        if (HasFailure())
+            break;
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(folderEntries(userFolder), QStringList{"tervak.ini"});
+    EXPECT_EQ(readBytes(QDir(program).filePath("tervak.ini")), "[RG58]\r\na(1)=0.02\r\n");
 }
 
 // ---- page data files ------------------------------------------------------------

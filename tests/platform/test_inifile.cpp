@@ -1,8 +1,10 @@
 // Private-profile INI files in Windows-1253.
 #include "platform/cp1253.h"
 #include "platform/inifile.h"
+#include "platform/messages.h"
 #include "tests/support/scripted.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -557,5 +559,101 @@ TEST(IniWriteLock, ALockHeldTooLongFailsTheWriteAndChangesNothing)
     ASSERT_TRUE(rf::iniWrite(path, "Tip", "ss", "0", std::chrono::milliseconds(300)));
     EXPECT_EQ(show(readBytes(path)), "[Tip]\r\nss=0\r\n");
 }
+
+// Within one user action, once a write has given up on a lock that another
+// program keeps, the action's later writes of that file do not wait for it
+// again: an action waits one timeout at most. A file whose lock is free is
+// still written in that action, and the next action waits again.
+TEST(IniWriteLock, AnActionGivesUpOnAHeldLockOnce)
+{
+    const QString path = pathIn("tervak.ini"), other = pathIn("other.dp501");
+    const QByteArray before = "[Tip]\r\nss=1\r\n";
+    writeBytes(path, before);
+    QLockFile held(path + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    const qint64 timeout = rf::kIniLockWait.count();
+
+    QElapsedTimer took;
+    {
+        rf::MessageAction action;
+        took.start();
+        EXPECT_FALSE(rf::iniWrite(path, "Tip", "ss", "0"));
+        EXPECT_GE(took.elapsed(), timeout);
+        took.restart();
+        EXPECT_FALSE(rf::iniWrite(path, "Tip", "ss", "0"));
+        EXPECT_FALSE(rf::iniWrite(path, "RG58", "a(1)", "0.5"));
+        EXPECT_LT(took.elapsed(), timeout / 2) << "a later write waited again";
+        EXPECT_TRUE(rf::iniWrite(other, "OrganoZ", "Text1", "5"));
+    }
+    EXPECT_EQ(show(readBytes(path)), show(before));
+    EXPECT_EQ(show(readBytes(other)), "[OrganoZ]\r\nText1=5\r\n");
+
+    rf::MessageAction next;
+    took.restart();
+    EXPECT_FALSE(rf::iniWrite(path, "Tip", "ss", "0", std::chrono::milliseconds(300)));
+    EXPECT_GE(took.elapsed(), 300);
+}
+
+// A program killed after creating the lock file and before writing its
+// process id into it leaves a lock that names no process. Once it is older
+// than the write timeout it is abandoned: the write takes it over at once.
+// A younger one may be a program taking the lock right now, and the write
+// waits for it as for any other (and leaves it alone); so does an old lock
+// that names a program still running.
+struct AbandonedLock {
+    const char *content;
+    int ageSeconds;
+    bool takenOver;
+};
+
+class IniWriteAbandonedLock : public testing::TestWithParam<AbandonedLock> {};
+
+TEST_P(IniWriteAbandonedLock, IsTakenOverOnlyWhenOldAndNamingNoProcess)
+{
+    const AbandonedLock &c = GetParam();
+    const QString path = pathIn("tervak.ini"), lockPath = path + ".lock";
+    const QByteArray before = "[Tip]\r\nss=1\r\n";
+    writeBytes(path, before);
+    QLockFile live(lockPath);
+    if (c.content) {
+        writeBytes(lockPath, c.content);
+    } else {
+        ASSERT_TRUE(live.tryLock(0));   // names this test's process
+    }
+    const QByteArray lockBytes = readBytes(lockPath);
+    {
+        QFile lock(lockPath);
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-c.ageSeconds),
+                                     QFileDevice::FileModificationTime));
+    }
+
+    QElapsedTimer took;
+    took.start();
+    const bool written = c.takenOver ? rf::iniWrite(path, "Tip", "ss", "0")
+                                     : rf::iniWrite(path, "Tip", "ss", "0", std::chrono::milliseconds(300));
+    const qint64 elapsed = took.elapsed();
+    if (c.takenOver) {
+        EXPECT_TRUE(written);
+        EXPECT_LT(elapsed, rf::kIniLockWait.count() / 2);
+        EXPECT_EQ(show(readBytes(path)), "[Tip]\r\nss=0\r\n");
+        EXPECT_EQ(QDir(rftest::tempProgramFolder()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
+                  "tervak.ini");
+    } else {
+        EXPECT_FALSE(written);
+        EXPECT_GE(elapsed, 300);
+        EXPECT_EQ(show(readBytes(path)), show(before));
+        EXPECT_EQ(show(readBytes(lockPath)), show(lockBytes));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IniWriteAbandonedLock, testing::Values(
+    AbandonedLock{"", 10, true},
+    AbandonedLock{"\n", 10, true},
+    AbandonedLock{"rfbook\nhost\n", 10, true},
+    AbandonedLock{"0\nrfbook\n", 10, true},
+    AbandonedLock{"", 0, false},
+    AbandonedLock{"\n", 0, false},
+    AbandonedLock{nullptr, 10, false}));
 
 } // namespace
