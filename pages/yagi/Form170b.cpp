@@ -262,17 +262,24 @@ void Form170b::Command1_Click()
         !rf::inputOk(in.dboom > 0, QStringLiteral(" Δωστε διαμετρο δοκου στηριξης σε (mm) dδ > 0 ")))
         return;
 
+    // Each result is written as soon as it is known, so a fault further on
+    // leaves the band, the tolerance and the correction it reached.
     const int n = chosenCount();
-    const dl6wu::MainDesign r = dl6wu::mainDesign({in.f, in.dmax, in.dmin, in.dboom, n, chosenMounting()}, design_);
+    dl6wu::MainDesign r = dl6wu::mainStart({in.f, in.dmax, in.dmin, in.dboom, n, chosenMounting()}, design_);
     Lamda = r.lambda;
     u.Label60->setCaption(rf::fmt(r.band, QStringLiteral("####0.0 MHZ")));
     u.Label61->setCaption(rf::fmt(r.tolerance, QStringLiteral("#####0.00 mm")));
+    dl6wu::mainCorrection(r);
     u.Label51->setCaption(rf::fmt(r.c, QStringLiteral("####0.00 cm")));
     if (dl6wu::referenceDesign(n)) {
         HideElementRows();
         ShowElementRows(n);
     }
+    dl6wu::mainReference(r);
+    dl6wu::mainLengths(r);
+    dl6wu::mainBeamwidthE(r);
     u.Label59->setCaption(rf::fmt(r.phiE, QStringLiteral("####0.0 μοιρες")));
+    dl6wu::mainBeamwidthH(r);
     u.Label64->setCaption(rf::fmt(r.phiH, QStringLiteral("####0.0 μοιρες")));
     u.Label34->setCaption(rf::fmt(r.boom, QStringLiteral("####0.00cm")));
     u.Label40->setCaption(rf::fmt(r.n, QStringLiteral("### στοιχεια")));

@@ -82,7 +82,7 @@ const ReferenceDesign *referenceDesign(int n)
     return nullptr;
 }
 
-MainDesign mainDesign(const MainInputs &in, const MainDesign &previous)
+MainDesign mainStart(const MainInputs &in, const MainDesign &previous)
 {
     MainDesign r = previous;
     r.in = in;
@@ -90,30 +90,56 @@ MainDesign mainDesign(const MainInputs &in, const MainDesign &previous)
     r.lambda = wavelengthCm(in.f);
     r.band = in.f * 0.01;
     r.tolerance = r.lambda * 0.003 * 10;
-    r.x = (in.dboom / 10) / r.lambda;
+    return r;
+}
+
+void mainCorrection(MainDesign &r)
+{
+    r.x = (r.in.dboom / 10) / r.lambda;
     r.q = (r.d * 0.1) / r.lambda;
     r.formula = directorFormula(r.q);
-    r.c = mountingCorrection(in.mounting, in.dboom, r.lambda, previous.c);
+    r.c = mountingCorrection(r.in.mounting, r.in.dboom, r.lambda, r.c);
+}
 
-    if (const ReferenceDesign *ref = referenceDesign(in.n)) {
-        r.boom = r.lambda * ref->boomFactor;
-        r.n = ref->n;
-        r.gain = ref->gainDbd;
-        r.feedResistance = ref->feedResistance;
-        for (std::size_t j = 0; j < ref->spacings.size(); ++j)
-            r.spacings[j] = r.lambda * ref->spacings[j];
-    }
+void mainReference(MainDesign &r)
+{
+    const ReferenceDesign *ref = referenceDesign(r.in.n);
+    if (!ref)
+        return;
+    r.boom = r.lambda * ref->boomFactor;
+    r.n = ref->n;
+    r.gain = ref->gainDbd;
+    r.feedResistance = ref->feedResistance;
+    for (std::size_t j = 0; j < ref->spacings.size(); ++j)
+        r.spacings[j] = r.lambda * ref->spacings[j];
+}
 
-    r.taper = RatioCorrection(in.dmax, in.dmin);
+void mainLengths(MainDesign &r)
+{
+    r.taper = RatioCorrection(r.in.dmax, r.in.dmin);
     const double ratio1 = r.formula.ratio(1);
     r.lengths[0] = cutLength(kReflectorFactor * ratio1, r.lambda, r.c, r.taper);
     r.lengths[1] = cutLength(kDrivenFactor * ratio1, r.lambda, r.c, r.taper);
     for (int k = 1; k <= kElements - 2; ++k)
         r.lengths[k + 1] = cutLength(r.formula.ratio(k), r.lambda, r.c, r.taper);
+}
 
-    r.phiE = beamwidthE(r.gain);
+void mainBeamwidthE(MainDesign &r) { r.phiE = beamwidthE(r.gain); }
+
+void mainBeamwidthH(MainDesign &r)
+{
     r.boomWavelengths = r.boom / r.lambda;
     r.phiH = beamwidthH(r.phiE, r.boomWavelengths);
+}
+
+MainDesign mainDesign(const MainInputs &in, const MainDesign &previous)
+{
+    MainDesign r = mainStart(in, previous);
+    mainCorrection(r);
+    mainReference(r);
+    mainLengths(r);
+    mainBeamwidthE(r);
+    mainBeamwidthH(r);
     return r;
 }
 

@@ -116,4 +116,14 @@ struct MainDesign {
 // length: (bare + c)·T.
 MainDesign mainDesign(const MainInputs &in, const MainDesign &previous);
 
+// The same design step by step, in the order mainDesign takes them, for a
+// page that writes each result as soon as it has it: a fault in a later
+// step leaves what the earlier ones wrote.
+MainDesign mainStart(const MainInputs &in, const MainDesign &previous);   // d, λ, band, tolerance
+void mainCorrection(MainDesign &r);   // x, q, the director formula, the mounting correction c
+void mainReference(MainDesign &r);    // boom, N, gain, feed resistance and spacings of the count
+void mainLengths(MainDesign &r);      // taper factor and element lengths
+void mainBeamwidthE(MainDesign &r);   // φE
+void mainBeamwidthH(MainDesign &r);   // B / λ and φH
+
 } // namespace dl6wu

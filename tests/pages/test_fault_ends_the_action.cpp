@@ -39,9 +39,10 @@ TEST_F(FaultEndsTheAction, LabelsAfterTheFaultKeepTheirText)
         // element length keep the start-up design.
         {"Form171c", nullptr, {{"Text1", "1296"}, {"Text4", "1e200"}},
          {{"Label57", "13.0 MHZ"}, {"Label59", "0.69 mm"}}},
-        // The same design on the smaller page, which computes it whole
-        // before writing: nothing of it is written.
-        {"Form170b", "Option28", {{"Text1", "1296"}, {"Text4", "1e200"}}, {}},
+        // The same design on the main designer, which writes band and
+        // tolerance before the correction too.
+        {"Form170b", "Option28", {{"Text1", "1296"}, {"Text4", "1e200"}},
+         {{"Label60", "13.0 MHZ"}, {"Label61", "0.69 mm"}}},
         // The network's intermediate products overflow before its first
         // capacitance is written.
         {"Form517", nullptr, {{"Text1", "1e200"}, {"Text2", "1e200"}, {"Text3", "5e199"}, {"Text4", "3"}}, {}},

@@ -76,6 +76,7 @@ TEST_F(Form170bTest, WorkedExamples)
         std::vector<const char *> lengths;   // Label1, Label2, Label3
         const char *spacing;                 // Label18 … every spacing of the design
         const char *boom, *n, *gain, *phiE, *phiH;
+        bool faults = false;   // the press ends at an arithmetic fault, with one message
     };
     const Case cases[] = {
         {"start-up", nullptr, nullptr, nullptr, nullptr, {}, "24.5 MHZ", "0.37 mm", "0.00 cm",
@@ -92,6 +93,12 @@ TEST_F(Form170bTest, WorkedExamples)
         {"tapered", "144.3", "6", "4", "20", {"Option2", "Option9"}, "1.4 MHZ", "6.23 mm", "0.27 cm",
          {"102.49", "99.48", "95.00"}, "41.55", "166.21cm", "5 στοιχεια", "9.2 dbd", "50.4 μοιρες",
          "58.8 μοιρες"},
+        // The correction overflows: the band and the tolerance written before
+        // it show the new design, the correction and everything after it
+        // still the start-up one.
+        {"boom 1e200, through in contact: the correction overflows", "1000", "2", "2", "1e200", {"Option28"},
+         "10.0 MHZ", "0.90 mm", "0.00 cm", {"5.46", "5.30", "5.06"}, "2.69", "2.69cm", "2 στοιχεια", "4.5 dbd",
+         "86.6 μοιρες", "101.6 μοιρες", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,8 +106,12 @@ TEST_F(Form170bTest, WorkedExamples)
         PageDriver d("Form170b");
         if (c.f)
             typeInputs(d, c.f, c.dmax, c.dmin, c.dboom);
+        if (c.faults)
+            rftest::expectMessage(u(rf::kFaultTitle), u(rf::kFaultText));
+        const std::size_t shownBefore = rftest::messages().shown.size();
         for (const char *o : c.choices)
             d.choose(u(o));
+        EXPECT_EQ(rftest::messages().shown.size() - shownBefore, c.faults ? 1u : 0u);
         EXPECT_EQ(cap(d, "Label60"), c.band);
         EXPECT_EQ(cap(d, "Label61"), c.tolerance);
         EXPECT_EQ(cap(d, "Label51"), c.c);
