@@ -106,11 +106,14 @@ void Form112::build(rf::Form &form)
     u.Frame3 = form.frame(QStringLiteral("Frame3"), 12240, 5280, 2400, 780, QStringLiteral("Υψος  >="));
     u.Label6 = resultLabel(form, "Label6", 120, 330, 2160, u.Frame3);
 
-    // Fixed captions.
-    u.Label7 = form.label(QStringLiteral("Label7"), 4680, 3060, 1200, 285, QStringLiteral("Μονωτηρες"));
-    u.Label8 = form.label(QStringLiteral("Label8"), 5400, 3600, 3480, 285,
+    // Fixed captions, each clear of the lines: the insulators' name below the
+    // left one, between the pole and the rods' pointer, which leaves room for
+    // it by starting further right.
+    u.Label7 = form.label(QStringLiteral("Label7"), 4650, 3330, 1200, 285, QStringLiteral("Μονωτηρες"));
+    s.line(4980, 2985, 4980, 3270);
+    u.Label8 = form.label(QStringLiteral("Label8"), 6000, 3600, 3480, 285,
                           QStringLiteral("Μονωτικοι ραβδοι απο ξυλο  ή PVC"));
-    s.line(5640, 3600, outerL + 30, bottom + 60, kRod);
+    s.line(6060, 3570, outerL + 30, bottom + 60, kRod);
     u.Label9 = form.label(QStringLiteral("Label9"), 7080, 2250, 2000, 285, QStringLiteral("αγωγοι = 2,5 mm^2"));
     u.Label10 = form.label(QStringLiteral("Label10"), 9960, 5160, 2000, 285, QStringLiteral("Καλωδιο Ζο=50Ω"));
 

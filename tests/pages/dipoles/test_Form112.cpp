@@ -1,11 +1,17 @@
 // The wide-band dipole page: worked examples, the frequency message, clearing,
-// activation, the balun hand-off and the help menu.
+// activation, the balun hand-off, the help menu and the drawing's captions.
 #include "lib/module1.h"
 #include "pages/dipoles/Form112.h"
 #include "platform/numbers.h"
 #include "tests/pages/dipoles/dipole_page_cases.h"
 
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using rftest::PageDriver;
 
@@ -141,6 +147,74 @@ TEST_F(Form112Test, HelpMenuOpensTheoryAndAbout)
     EXPECT_TRUE(PageDriver::pageNamed("Form10").isShown());
     d.menu("mnuAboutItem");
     EXPECT_TRUE(PageDriver::pageNamed("Form9").isShown());
+}
+
+// The drawing as painted, in pixels of the page's surface: the box of each
+// caption's text (a label's text where its alignment sets it, a frame's
+// whole box), the area each line's pen covers and each shape's area.
+struct Drawing {
+    QRectF page;
+    std::vector<std::pair<QString, QRectF>> captions;
+    std::vector<std::pair<QString, QPainterPath>> lines;
+    std::vector<std::pair<QString, QRectF>> shapes;
+};
+
+Drawing drawingOf(PageDriver &d)
+{
+    Drawing r;
+    QWidget *surface = d.form().surface();
+    r.page = QRectF(0, 0, d.form().clientWidthTw() / 15, d.form().clientHeightTw() / 15);
+    for (rf::Control *c : d.form().controls()) {
+        if (auto *line = dynamic_cast<rf::Line *>(c)) {
+            if (!line->visibleFlag())
+                continue;
+            QPainterPath path(QPointF(line->x1 / 15, line->y1 / 15));
+            path.lineTo(line->x2 / 15, line->y2 / 15);
+            QPainterPathStroker pen;   // as the line's pen paints it
+            pen.setWidth(std::max(1, line->borderWidth));
+            pen.setCapStyle(Qt::SquareCap);
+            r.lines.emplace_back(line->fullName(), pen.createStroke(path));
+        } else if (auto *shape = dynamic_cast<rf::Shape *>(c)) {
+            r.shapes.emplace_back(shape->fullName(), QRectF(shape->leftTw() / 15, shape->topTw() / 15,
+                                                            shape->widthTw() / 15, shape->heightTw() / 15));
+        } else if (auto *label = dynamic_cast<rf::Label *>(c)) {
+            if (label->parentWidget() != surface || label->isHidden() || label->caption().isEmpty())
+                continue;
+            const QRectF text = QFontMetricsF(label->font())
+                                    .boundingRect(QRectF(label->contentsRect()),
+                                                  int(label->alignment()) | Qt::TextWordWrap, label->caption());
+            r.captions.emplace_back(label->fullName(), text.translated(label->pos()));
+        } else if (auto *frame = dynamic_cast<rf::Frame *>(c)) {
+            if (frame->widget()->parentWidget() == surface)
+                r.captions.emplace_back(frame->fullName(), QRectF(frame->widget()->geometry()));
+        }
+    }
+    return r;
+}
+
+// Every caption of the drawing can be read: on the page, clear of the other
+// captions, of every line and of every shape it does not stand inside (the
+// balun's name is written in its box).
+TEST_F(Form112Test, DrawingCaptionsStandClear)
+{
+    PageDriver d("Form112");
+    const Drawing drawing = drawingOf(d);
+    ASSERT_GE(drawing.captions.size(), 10u);
+    ASSERT_GE(drawing.lines.size(), 40u);
+    ASSERT_EQ(drawing.shapes.size(), 3u);
+    for (std::size_t i = 0; i < drawing.captions.size(); ++i) {
+        const auto &[name, box] = drawing.captions[i];
+        const std::string caption = name.toStdString() + " \"" + d.caption(name).toStdString() + "\"";
+        EXPECT_TRUE(drawing.page.contains(box)) << caption;
+        for (std::size_t j = i + 1; j < drawing.captions.size(); ++j)
+            EXPECT_FALSE(box.intersects(drawing.captions[j].second))
+                << caption << " over " << drawing.captions[j].first.toStdString();
+        for (const auto &[line, stroke] : drawing.lines)
+            EXPECT_FALSE(stroke.intersects(box)) << caption << " over " << line.toStdString();
+        for (const auto &[shape, area] : drawing.shapes)
+            EXPECT_TRUE(!area.intersects(box) || area.adjusted(1, 1, -1, -1).contains(box))
+                << caption << " over the edge of " << shape.toStdString();
+    }
 }
 
 } // namespace
