@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/picture_cache.h"
 #include "platform/system.h"
+#include "platform/window_state.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -29,7 +30,13 @@ namespace rf {
 // asked for are kept in the order asked until their report comes; a report
 // for one of them also settles the requests before it, which the window
 // system passed over. A report for a window not asked for is the user's,
-// and follows the rule above.
+// and follows the rule above, except while a message box or dialog is open:
+// no page can be chosen then, so the window manager moved the focus on its
+// own. A box belongs to the page activated last (`ownerWindow`); when it
+// closes, the window manager hands the focus on to a window of its choosing
+// and the program asks for the box's page back: the activations on the way
+// are the window manager's (`focusMovedByWindowManager`), and the box's page
+// is the active page already.
 namespace {
 Page *g_lastActive = nullptr;
 std::function<QMenu *()> g_contentsMenu;
@@ -124,7 +131,15 @@ void Page::applyCommonBehaviours()
         f.surface()->onRightRelease = [this](QPoint pos) { popupContents(pos); };
     f.onCloseRequest = [this] { unload(); };
     f.onActivated = [this] {
-        if (!requestedActivation(form_.get()) && g_lastActive != this && isShown())
+        // Each report settles what it can: the request it answers, and the
+        // focus handed back after a box.
+        const bool asked = requestedActivation(form_.get());
+        const bool byWindowManager = focusMovedByWindowManager(form_.get());
+        // While a message box or dialog is open the user can choose no
+        // page: the window manager moved the focus on its own.
+        if (asked || byWindowManager || modalOpen())
+            return;
+        if (g_lastActive != this && isShown())
             activate();
     };
 }
@@ -149,6 +164,8 @@ void Page::show()
             else
                 form_->showMaximized();
         }
+        else
+            restoreIfMinimised(*form_);
         form_->raise();
         if (inHandler() && !form_->isActiveWindow())
             requestActivation(form_.get());
@@ -162,6 +179,7 @@ void Page::activate()
     if (!form_)
         return;
     g_lastActive = this;
+    setActivatedWindow(form_.get());
     dispatch([this] { Form_Activate(); });
 }
 

@@ -4,8 +4,12 @@
 
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/window_state.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <stdexcept>
 #include <vector>
 
@@ -25,10 +29,34 @@ ToolkitCall *g_innermostCall = nullptr;
 ToolkitCall *g_levelCall = nullptr;
 bool g_handlerFaulted = false;
 
+// After a message box or dialog closes, the window manager hands the focus
+// to a window of its own choosing; the program gives it back to the window
+// the box belonged to. Until that window is active again, and for a second
+// after the action the box closed in, an activation reported for another
+// window is the window manager's doing, no user's choice.
+constexpr qint64 kSettleMs = 1000;
+QPointer<QWidget> g_modalOwner;   // the window the outermost open box belongs to
+QPointer<QWidget> g_settleOwner;
+bool g_settling = false;
+QElapsedTimer g_settle;
+
 void reportFault() { msgBox(QString::fromUtf8(kFaultText), Information, QString::fromUtf8(kFaultTitle)); }
 } // namespace
 
 bool inHandler() { return g_depth > 0; }
+
+bool focusMovedByWindowManager(QWidget *reported)
+{
+    if (!g_settling)
+        return false;
+    if (g_depth == 0 && g_settle.elapsed() > kSettleMs) {
+        g_settling = false;
+        return false;
+    }
+    if (reported == g_settleOwner)
+        g_settling = false;   // the box's window is back
+    return true;
+}
 
 void requireSoundHandler()
 {
@@ -123,6 +151,8 @@ void dispatch(const std::function<void()> &handler)
     --g_depth;
     g_levelCall = nullptr;
     g_handlerFaulted = false;
+    if (g_settling)
+        g_settle.restart();   // the window system's reports come from now on
     if (g_pending || std::fetestexcept(kWatched))
         fault = true;
     g_pending = false;
@@ -146,8 +176,12 @@ struct Saved {
 std::vector<Saved> g_saved;
 } // namespace
 
+bool modalOpen() { return !g_saved.empty(); }
+
 ModalScope::ModalScope() : action_(MessageAction::current_)
 {
+    if (g_saved.empty())
+        g_modalOwner = ownerWindow();
     Saved s{g_depth, g_pending, {}, g_innermostCall, g_levelCall, g_handlerFaulted};
     std::fegetexceptflag(&s.flags, FE_ALL_EXCEPT);
     g_saved.push_back(s);
@@ -170,6 +204,11 @@ ModalScope::~ModalScope()
     g_handlerFaulted = s.handlerFaulted;
     MessageAction::current_ = action_;
     std::fesetexceptflag(&s.flags, FE_ALL_EXCEPT);
+    if (g_saved.empty() && handFocusBack(g_modalOwner)) {
+        g_settleOwner = g_modalOwner;
+        g_settling = true;
+        g_settle.start();
+    }
 }
 
 } // namespace rf

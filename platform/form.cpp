@@ -1,4 +1,5 @@
 #include "platform/form.h"
+#include "platform/window_state.h"
 
 #include "platform/dispatch.h"
 #include "platform/picture_cache.h"
@@ -512,9 +513,49 @@ void Form::closeEvent(QCloseEvent *e)
     }
 }
 
+// The state a window had before the user minimised it: the window system
+// reports a minimised window as minimised only.
+static const char *const kShownState = "rfShownState";
+
+void restoreIfMinimised(QWidget &window)
+{
+    if (!window.isVisible() || !(window.windowState() & Qt::WindowMinimized))
+        return;
+    ToolkitCall call;
+    const auto shown = Qt::WindowStates(window.property(kShownState).toInt());
+    // Mapping the window again is what brings it back; an activation asked
+    // for while it is minimised waits for that.
+    window.setWindowState(shown | Qt::WindowActive);
+}
+
+namespace {
+QPointer<QWidget> g_activatedWindow;
+}
+
+void setActivatedWindow(QWidget *window) { g_activatedWindow = window; }
+
+QWidget *ownerWindow()
+{
+    QWidget *w = g_activatedWindow.data();
+    if (w && w->isVisible() && !(w->windowState() & Qt::WindowMinimized))
+        return w;
+    return QApplication::activeWindow();
+}
+
+bool handFocusBack(QWidget *window)
+{
+    if (!window || !window->isVisible() || (window->windowState() & Qt::WindowMinimized) || window->isActiveWindow())
+        return false;
+    ToolkitCall call;
+    window->activateWindow();
+    return true;
+}
+
 void Form::changeEvent(QEvent *e)
 {
     QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
+        setProperty(kShownState, int(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && onActivated) {
         const auto cb = onActivated;   // the page may unload itself meanwhile
         cb();

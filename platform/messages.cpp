@@ -1,6 +1,7 @@
 #include "platform/messages.h"
 
 #include "platform/application.h"
+#include "platform/window_state.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -27,7 +28,7 @@ class QtMessageService final : public MessageService {
 public:
     MsgResult show(const MessageRequest &r) override
     {
-        QMessageBox box(QApplication::activeWindow());
+        QMessageBox box(ownerWindow());
         box.setWindowTitle(r.title.isEmpty() ? applicationTitle() : r.title);
         box.setText(r.text);
         switch (r.icon()) {

@@ -240,6 +240,27 @@ TEST_F(Framework, PagesShownByOneActionActivateOnce)
     EXPECT_EQ(second.activations, 1);
 }
 
+// A page the user minimised and then chooses again comes back as it was,
+// maximised or at its size, whoever shows it.
+TEST_F(Framework, AMinimisedPageShownAgainComesBackAsItWas)
+{
+    for (const Qt::WindowState was : {Qt::WindowMaximized, Qt::WindowNoState}) {
+        SCOPED_TRACE(int(was));
+        PageDriver d(QStringLiteral("FormTestCalc"));
+        rf::Form &f = d.form();
+        f.setWindowState(was);
+        QApplication::processEvents();
+        f.setWindowState(f.windowState() | Qt::WindowMinimized);
+        QApplication::processEvents();
+        ASSERT_TRUE(f.windowState() & Qt::WindowMinimized);
+        rf::openPage(QStringLiteral("FormTestCalc"));
+        QApplication::processEvents();
+        EXPECT_FALSE(f.windowState() & Qt::WindowMinimized);
+        EXPECT_EQ(f.windowState() & Qt::WindowMaximized, Qt::WindowStates(was) & Qt::WindowMaximized);
+        EXPECT_TRUE(f.isVisible());
+    }
+}
+
 TEST_F(Framework, DecimalCommaIsKeptAsTypedAndReadAsAPoint)
 {
     PageDriver d(QStringLiteral("FormTestCalc"));
