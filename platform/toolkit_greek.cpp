@@ -76,6 +76,22 @@ const Entry kEntries[] = {
     {"QFileSystemModel", "Date Modified", "Ημερομηνία τροποποίησης"},
     {"QFileSystemModel", "Computer", "Υπολογιστής"},
     {"QFileSystemModel", "My Computer", "Υπολογιστής"},
+    // the menu of the file name box (and of every other text box)
+    {"QLineEdit", "&Undo", "&Αναίρεση"},
+    {"QLineEdit", "&Redo", "Ακύρωση α&ναίρεσης"},
+    {"QLineEdit", "Cu&t", "Απο&κοπή"},
+    {"QLineEdit", "&Copy", "Α&ντιγραφή"},
+    {"QLineEdit", "&Paste", "&Επικόλληση"},
+    {"QLineEdit", "Delete", "Διαγραφή"},
+    {"QLineEdit", "Select All", "Επιλογή όλων"},
+    {"QWidgetTextControl", "&Undo", "&Αναίρεση"},
+    {"QWidgetTextControl", "&Redo", "Ακύρωση α&ναίρεσης"},
+    {"QWidgetTextControl", "Cu&t", "Απο&κοπή"},
+    {"QWidgetTextControl", "&Copy", "Α&ντιγραφή"},
+    {"QWidgetTextControl", "Copy &Link Location", "Αντιγραφή &διεύθυνσης συνδέσμου"},
+    {"QWidgetTextControl", "&Paste", "&Επικόλληση"},
+    {"QWidgetTextControl", "Delete", "Διαγραφή"},
+    {"QWidgetTextControl", "Select All", "Επιλογή όλων"},
     // the answers of the questions the dialog asks (replace, delete); the
     // program's own message boxes name their buttons themselves
     {"QPlatformTheme", "&Yes", "Ναι"},
@@ -104,7 +120,8 @@ QString ToolkitGreek::translate(const char *context, const char *sourceText, con
 {
     if (!context || !sourceText)
         return {};
-    static const char *const contexts[] = {"QFileDialog", "QFileSystemModel", "QPlatformTheme"};
+    static const char *const contexts[] = {"QFileDialog", "QFileSystemModel", "QPlatformTheme", "QLineEdit",
+                                           "QWidgetTextControl"};
     if (std::none_of(std::begin(contexts), std::end(contexts),
                      [context](const char *c) { return std::strcmp(c, context) == 0; }))
         return {};

@@ -1,7 +1,9 @@
 #pragma once
 // Greek for the texts the toolkit writes itself into the windows it makes
 // for the program: the file dialogs' buttons, tooltips, menus, column
-// headings and questions, and the places they list ("Computer"). The
+// headings and questions, the places they list ("Computer"), and the menu
+// a right click brings on a text box (the dialog's file name, a page's
+// inputs: cut, copy, paste). The
 // toolkit looks them up through a translator; it ships no Greek of its own.
 
 #include <QTranslator>

@@ -23,6 +23,8 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 struct DialogTexts {
@@ -121,6 +123,8 @@ public:
             add(where, a->text());
             if (a->toolTip() != QString(a->text()).remove(QLatin1Char('&')))
                 add(where + QStringLiteral(" tip"), a->toolTip());
+            if (a->menu())
+                addActions(where + QStringLiteral(" > ") + a->text(), a->menu()->actions());
         }
     }
 
@@ -176,8 +180,12 @@ void readEverything(QFileDialog &d, Seen &seen)
             seen.add(name, l->text());
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             seen.add(name, b->text());
-        if (auto *e = qobject_cast<QLineEdit *>(w))
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
             seen.add(name + QStringLiteral(" placeholder"), e->placeholderText());
+            // The menu a right click on the box brings (cut, copy, paste).
+            std::unique_ptr<QMenu> edit(e->createStandardContextMenu());
+            seen.addActions(name + QStringLiteral(" edit menu"), edit->actions());
+        }
         seen.addActions(name + QStringLiteral(" menu"), w->actions());
     }
     auto *tree = d.findChild<QTreeView *>(QStringLiteral("treeView"));
@@ -245,7 +253,8 @@ TEST(FileDialogs, NothingTheyShowIsEnglish)
         ASSERT_EQ(real.shown(), 1);
         EXPECT_GT(seen.size(), 30);
         allowed << QStringLiteral("Dat") << QStringLiteral("Files")   // the page's own filter
-                << QStringLiteral("KB");                              // sizes
+                << QStringLiteral("KB")                               // sizes
+                << QStringLiteral("Ctrl");   // the key as a Greek keyboard names it too
         const QStringList english = seen.english(allowed);
         EXPECT_TRUE(english.isEmpty()) << english.join(u'\n').toStdString();
     }
