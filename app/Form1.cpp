@@ -95,7 +95,7 @@ Form1::~Form1()
 void Form1::build(Form &f)
 {
     f.setCaption(QStringLiteral("   ") + programTitle());
-    f.setClientSize(15120, 9255);
+    f.setClientSize(kClientWidthTw, kClientHeightTw);
     f.setBackColor(Qt::white);
 
     Ui &u = ui_;

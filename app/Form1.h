@@ -51,6 +51,10 @@ public:
         rf::MenuItem *mnuHelpItem = nullptr;
     };
 
+    // The client area as designed, in twips (1008 × 617 pixels), below the
+    // menu bar.
+    static constexpr double kClientWidthTw = 15120, kClientHeightTw = 9255;
+
     // Centres a window on the screen by its outer size: top first, then left.
     void FormCenter(rf::Form &window);
 

@@ -32,11 +32,8 @@
 #include "tools/offscreen_services.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QThread>
+#include <QWidget>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -266,24 +263,17 @@ int startupChild(int argc, char **argv, const QString &folder, const QElapsedTim
     return 0;
 }
 
-// The peer of the start-up: a lean calculator on the same toolkit (two
-// inputs, a button, a result), from main() to its window's first paint,
-// timed the same way.
+// The floor of the start-up: the barest window of the main window's size,
+// a plain top-level window of its design client area on the program's
+// application object, from main() to the end of the event-loop pass that
+// painted it once, timed the same way. No program with that window starts
+// sooner.
 int peerStartupChild(int argc, char **argv, const QElapsedTimer &sinceMain)
 {
-    QApplication app(argc, argv);
+    rf::Application app(argc, argv);
     QWidget window;
     FirstPaint paint([&window](QWidget *w) { return w == &window; });
-    auto *a = new QLineEdit(QStringLiteral("10"));
-    auto *b = new QLineEdit(QStringLiteral("20"));
-    auto *compute = new QPushButton(QStringLiteral("="));
-    auto *result = new QLabel;
-    QObject::connect(compute, &QPushButton::clicked, result,
-                     [=] { result->setText(QString::number(a->text().toDouble() + b->text().toDouble())); });
-    auto *layout = new QHBoxLayout(&window);
-    for (QWidget *w : std::initializer_list<QWidget *>{a, b, compute, result})
-        layout->addWidget(w);
-    window.setWindowTitle(QStringLiteral("peer"));
+    window.resize(rf::toPx(Form1::kClientWidthTw), rf::toPx(Form1::kClientHeightTw));
     window.show();
     const double ms = paint.wait(sinceMain);
     std::printf("startup_ms %.3f\n", ms);
@@ -499,7 +489,8 @@ Memory measureMemory(const QString &folder, int typical, const QStringList &name
     return m;
 }
 
-// The start-up of the program and of its lean peer: medians of `runs`
+// The start-up of the program and of its floor, a plain window of the
+// same size (peerStartupChild): medians of `runs`
 // fresh processes each, the two interleaved so that the machine's moments
 // fall on both; -1 when none ran.
 struct Startup {

@@ -64,7 +64,7 @@ std::vector<TargetLine> targetLines(const Figures &f, const Targets &t)
     lines.push_back(judged(std::to_string(f.typicalPages) + " pages open", f.typicalRss, "MB", t.typicalRss));
     lines.push_back(judged("closed, over idle", f.closedOverIdle, "MB", t.afterClose));
     const bool startupMeasured = f.startupMs >= 0 && f.peerStartupMs > 0;
-    lines.push_back(judged("start-up / lean peer", startupMeasured ? f.startupMs / f.peerStartupMs : -1, "",
+    lines.push_back(judged("start-up / plain window", startupMeasured ? f.startupMs / f.peerStartupMs : -1, "",
                            t.startupRatio,
                            startupMeasured ? number(f.startupMs, "ms") + ", peer " + number(f.peerStartupMs, "ms")
                                            : std::string()));

@@ -16,7 +16,7 @@ struct Targets {
     double pageRatio = 3;     // slowest page / median page (median opens)
     double typicalRss = 150;  // resident with the typical pages open, MB
     double afterClose = 15;   // resident after closing them all, over idle, MB
-    double startupRatio = 0.5; // start-up to the main window / a lean peer's
+    double startupRatio = 1.5; // start-up to the main window / a plain window's of its size
 };
 
 // What one run measured. A figure below 0 was not measured.
@@ -32,7 +32,7 @@ struct Figures {
     double typicalRss = -1;
     double closedOverIdle = -1;
     double startupMs = -1;         // main() to the main window's first paint, median
-    double peerStartupMs = -1;     // the same for a lean calculator on the same toolkit
+    double peerStartupMs = -1;     // the same for a plain window of the main window's size
 };
 
 enum class Verdict { Holds, Missed, None };

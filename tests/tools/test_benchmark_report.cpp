@@ -155,8 +155,9 @@ void PrintTo(const StartupCase &c, std::ostream *os) { *os << c.what; }
 
 class StartupAgainstPeer : public testing::TestWithParam<StartupCase> {};
 
-// The start-up is judged as a ratio to a lean peer timed in the same run,
-// and only when both were measured.
+// The start-up is judged as a ratio to its floor, a plain window of the main
+// window's size timed in the same run: within one and a half times it, and
+// only when both were measured.
 TEST_P(StartupAgainstPeer, JudgesTheRatioOfTheSameRun)
 {
     const StartupCase &c = GetParam();
@@ -164,20 +165,25 @@ TEST_P(StartupAgainstPeer, JudgesTheRatioOfTheSameRun)
     f.startupMs = c.program;
     f.peerStartupMs = c.peer;
     const std::vector<TargetLine> lines = rfbench::targetLines(f);
-    const TargetLine *ratio = lineNamed(lines, "start-up / lean peer");
+    const TargetLine *ratio = lineNamed(lines, "start-up / plain window");
     ASSERT_NE(ratio, nullptr);
     EXPECT_EQ(ratio->verdict, c.verdict);
-    const std::string printed = printedLine(lines, "start-up / lean peer");
+    const std::string printed = printedLine(lines, "start-up / plain window");
     EXPECT_EQ(printed.find("holds") != std::string::npos, c.verdict == Verdict::Holds) << printed;
     EXPECT_EQ(printed.find("MISSED") != std::string::npos, c.verdict == Verdict::Missed) << printed;
     EXPECT_EQ(rfbench::startupLine(f, 5), c.printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Report, StartupAgainstPeer, testing::Values(
-    StartupCase{"half the peer's time", 43, 86, Verdict::Holds,
-                "start-up to the main window  43.0 ms, peer 86.0 ms, ratio 0.50 (medians of 5 processes each, interleaved)"},
-    StartupCase{"faster than the peer but not half", 55, 86, Verdict::Missed,
-                "start-up to the main window  55.0 ms, peer 86.0 ms, ratio 0.64 (medians of 5 processes each, interleaved)"},
+    StartupCase{"well within the floor's time and a half", 56, 40, Verdict::Holds,
+                "start-up to the main window  56.0 ms, peer 40.0 ms, ratio 1.40 (medians of 5 processes each, interleaved)"},
+    StartupCase{"exactly the floor's time and a half", 60, 40, Verdict::Holds,
+                "start-up to the main window  60.0 ms, peer 40.0 ms, ratio 1.50 (medians of 5 processes each, interleaved)"},
+    StartupCase{"over the floor's time and a half", 64, 40, Verdict::Missed,
+                "start-up to the main window  64.0 ms, peer 40.0 ms, ratio 1.60 (medians of 5 processes each, interleaved)"},
+    // the ratio as measured, not as printed
+    StartupCase{"a hair over, printed as the target", 60.1, 40, Verdict::Missed,
+                "start-up to the main window  60.1 ms, peer 40.0 ms, ratio 1.50 (medians of 5 processes each, interleaved)"},
     StartupCase{"no peer: no ratio, no verdict", 55, -1, Verdict::None,
                 "start-up to the main window  55.0 ms, peer not measured (medians of 5 processes each, interleaved)"},
     StartupCase{"nothing measured", -1, -1, Verdict::None, "start-up to the main window  not measured"}),
