@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace rf {
@@ -40,23 +41,39 @@ namespace rf {
 namespace {
 Page *g_lastActive = nullptr;
 std::function<QMenu *()> g_contentsMenu;
-std::vector<QPointer<Form>> g_requestedActivations;
+// A window brought back from the minimised state is activated only once the
+// window system has mapped it again, which can be after a page shown later
+// in the same action: its request waits for its own report.
+struct Request {
+    QPointer<Form> form;
+    bool afterMapping;
+};
+std::vector<Request> g_requestedActivations;
 
-void requestActivation(Form *f)
+void requestActivation(Form *f, bool afterMapping)
 {
-    std::erase_if(g_requestedActivations, [f](const QPointer<Form> &r) { return r.isNull() || r == f; });
-    g_requestedActivations.emplace_back(f);
+    std::erase_if(g_requestedActivations, [f](const Request &r) { return r.form.isNull() || r.form == f; });
+    g_requestedActivations.push_back({f, afterMapping});
 }
 
-// True when the window system reports an activation the program asked for.
-bool requestedActivation(Form *f)
+enum class Requested { No, Yes, AfterMapping };
+
+// Whether the window system reports an activation the program asked for.
+Requested requestedActivation(Form *f)
 {
-    for (auto it = g_requestedActivations.begin(); it != g_requestedActivations.end(); ++it)
-        if (*it == f) {
-            g_requestedActivations.erase(g_requestedActivations.begin(), it + 1);
-            return true;
-        }
-    return false;
+    const auto it = std::find_if(g_requestedActivations.begin(), g_requestedActivations.end(),
+                                 [f](const Request &r) { return r.form == f; });
+    if (it == g_requestedActivations.end())
+        return Requested::No;
+    const Requested answered = it->afterMapping ? Requested::AfterMapping : Requested::Yes;
+    // The request answered goes, and so do those before it that the window
+    // system passed over, but for windows still waiting to be mapped.
+    const auto end = it + 1;
+    g_requestedActivations.erase(
+        std::remove_if(g_requestedActivations.begin(), end,
+                       [f](const Request &r) { return r.form == f || !r.afterMapping; }),
+        end);
+    return answered;
 }
 } // namespace
 
@@ -133,11 +150,16 @@ void Page::applyCommonBehaviours()
     f.onActivated = [this] {
         // Each report settles what it can: the request it answers, and the
         // focus handed back after a box.
-        const bool asked = requestedActivation(form_.get());
+        const Requested asked = requestedActivation(form_.get());
         const bool byWindowManager = focusMovedByWindowManager(form_.get());
+        // A page brought back from the minimised state is mapped late: if
+        // the program activated another page since, that one is given the
+        // focus back.
+        if (asked == Requested::AfterMapping && g_lastActive && g_lastActive != this && g_lastActive->isShown())
+            handFocusBack(g_lastActive->form_.get());
         // While a message box or dialog is open the user can choose no
         // page: the window manager moved the focus on its own.
-        if (asked || byWindowManager || modalOpen())
+        if (asked != Requested::No || byWindowManager || modalOpen())
             return;
         if (g_lastActive != this && isShown())
             activate();
@@ -158,6 +180,7 @@ void Page::show()
         return;
     {
         ToolkitCall call;
+        bool restored = false;
         if (!form_->isVisible()) {
             if (traits::opensAtDesignSize(name_))
                 form_->show();
@@ -165,10 +188,10 @@ void Page::show()
                 form_->showMaximized();
         }
         else
-            restoreIfMinimised(*form_);
+            restored = restoreIfMinimised(*form_);
         form_->raise();
         if (inHandler() && !form_->isActiveWindow())
-            requestActivation(form_.get());
+            requestActivation(form_.get(), restored);
         form_->activateWindow();
     }
     activate();

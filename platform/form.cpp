@@ -513,19 +513,16 @@ void Form::closeEvent(QCloseEvent *e)
     }
 }
 
-// The state a window had before the user minimised it: the window system
-// reports a minimised window as minimised only.
-static const char *const kShownState = "rfShownState";
-
-void restoreIfMinimised(QWidget &window)
+bool restoreIfMinimised(QWidget &window)
 {
     if (!window.isVisible() || !(window.windowState() & Qt::WindowMinimized))
-        return;
+        return false;
     ToolkitCall call;
-    const auto shown = Qt::WindowStates(window.property(kShownState).toInt());
-    // Mapping the window again is what brings it back; an activation asked
-    // for while it is minimised waits for that.
-    window.setWindowState(shown | Qt::WindowActive);
+    // A minimised window keeps its maximised state beside it. Mapping the
+    // window again is what brings it back; an activation asked for while it
+    // is minimised waits for that.
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    return true;
 }
 
 namespace {
@@ -554,8 +551,6 @@ bool handFocusBack(QWidget *window)
 void Form::changeEvent(QEvent *e)
 {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
-        setProperty(kShownState, int(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && onActivated) {
         const auto cb = onActivated;   // the page may unload itself meanwhile
         cb();

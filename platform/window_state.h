@@ -7,8 +7,9 @@ class QWidget;
 namespace rf {
 
 // A window the user minimised comes back as it was before (maximised or at
-// its size), ready to be activated; any other window is left alone.
-void restoreIfMinimised(QWidget &window);
+// its size) and is activated once the window system has mapped it again;
+// false, and nothing done, for a window that is not minimised.
+bool restoreIfMinimised(QWidget &window);
 
 // The page window the program activated last, by showing it or because the
 // user chose it. A message box belongs to it: the box stands over it, and

@@ -28,6 +28,8 @@ is_maximised() {
 # A window is back when the window manager shows it again, it is the
 # active window and it is maximised as it was.
 back_and_active() { ! is_iconic "$1" && is_active "$1" && is_maximised "$1"; }
+# A page at its design size comes back at it, not maximised.
+back_at_design_size() { ! is_iconic "$1" && ! is_maximised "$1"; }
 expect_back() {
   poll 5 back_and_active "$1" ||
     fail "$2 did not come back: iconic $(is_iconic "$1" && echo yes || echo no), active window $(xdotool getactivewindow 2>/dev/null), maximised $(is_maximised "$1" && echo yes || echo no)"
@@ -82,7 +84,27 @@ minimised)
   keys Down
   expect_back "$traps" "the minimised page 1.1.2 chosen again from its index entry"
 
-  echo "minimised pages came back maximised and active: from the contents menu, an index page, an index entry"
+  # A page at its design size from a page's hand-off: the coil picture of
+  # the trap dipole fills and shows the capacitor page, then the coil page.
+  click_coil_picture() {
+    activate "$traps"
+    # Away from the picture first, until its tooltip is gone: a click on
+    # the tooltip would not reach the picture.
+    xdotool mousemove 0 0
+    poll 5 no_menu_on_screen || fail "the picture's tooltip stayed on the screen"
+    click_at "$traps" $((3660 / 15)) $((menu_bar_px + 3660 / 15))
+  }
+  click_coil_picture
+  capacitor="$(wait_window "$capacitor_title")" || exit 1
+  coil="$(wait_window "$coil_title")" || exit 1
+  poll 5 is_active "$coil" || fail "the coil page is not in front after the hand-off"
+  minimise "$capacitor"
+  click_coil_picture
+  poll 5 back_at_design_size "$capacitor" ||
+    fail "the minimised capacitor page did not come back at its size from the hand-off: iconic $(is_iconic "$capacitor" && echo yes || echo no), maximised $(is_maximised "$capacitor" && echo yes || echo no)"
+  poll 5 is_active "$coil" || fail "the coil page, shown last, is not the active window"
+
+  echo "minimised pages came back as they were and active: from the contents menu, an index page, an index entry, a hand-off"
   ;;
 one-message)
   # No section of the trap dipole page in the settings file: every input
